@@ -1,0 +1,36 @@
+# One GoogleTest executable per folder, every test case registered with CTest.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# tarvo_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QT])
+# QT tests run on Qt's offscreen platform so they never need a display.
+function(tarvo_add_test)
+    cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${T_NAME} PRIVATE
+        TARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        TARVO_PROGRAM_DIR="${TARVO_PROGRAM_DIR}")
+    set(env "LC_ALL=C.UTF-8;TZ=UTC")
+    if(T_QT)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    gtest_discover_tests(${T_NAME}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "${env}")
+endfunction()
+
+# tarvo_add_fuzzer(NAME <name> SOURCES <files...> LIBS <targets...>)
+function(tarvo_add_fuzzer)
+    cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS" ${ARGN})
+    if(NOT TARVO_FUZZ)
+        return()
+    endif()
+    add_executable(${F_NAME} ${F_SOURCES})
+    target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+    target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    set_property(GLOBAL APPEND PROPERTY TARVO_FUZZERS ${F_NAME})
+endfunction()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Sets up and builds, then runs every test: the normal build, the Qt-free code under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and each fuzz target for a short bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+jobs=$(nproc)
+passed=0
+failed=0
+run_ctest() {
+    local dir=$1 log
+    log=$(mktemp)
+    local status=0
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || status=1
+    local line
+    line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+    if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+        failed=$((failed + BASH_REMATCH[1]))
+        passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    else
+        failed=$((failed + 1))
+    fi
+    rm -f "$log"
+    return $status
+}
+
+overall=0
+echo "== tests (normal build)"
+run_ctest build || overall=1
+
+echo "== tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVO_WITH_QT=OFF -DTARVO_SANITIZE=ON \
+    -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    run_ctest build-asan || overall=1
+
+echo "== fuzz smoke"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_WITH_QT=OFF -DTARVO_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz
+seconds=${TARVO_FUZZ_SECONDS:-20}
+for fuzzer in build-fuzz/fuzz/*; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer")
+    corpus=$(mktemp -d)
+    seeds=tests/fuzz/corpus/$name
+    [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+    echo "-- $name for ${seconds}s"
+    if "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+        "$corpus" >"$corpus.log" 2>&1; then
+        passed=$((passed + 1))
+        grep -E '^(stat::number_of_executed_units|Done)' "$corpus.log" || true
+    else
+        failed=$((failed + 1))
+        overall=1
+        tail -n 40 "$corpus.log"
+    fi
+    rm -rf "$corpus" "$corpus.log"
+done
+
+echo "summary: $passed passed, $failed failed"
+exit $overall
