@@ -1,0 +1,43 @@
+#include "app/dictionary.h"
+
+#include "app/field_reader.h"
+#include "app/find_value.h"
+#include "core/cp1252.h"
+
+namespace tarvo {
+
+Dictionary parseDictionaryText(std::string_view utf8) {
+    Dictionary dictionary;
+    FieldReader reader(utf8);
+    // A record is just the next two fields, wherever the line ends fall.
+    while (!reader.atEnd()) {
+        std::size_t lineBefore = reader.line();
+        auto find = reader.next();
+        if (!find) {
+            // Only blanks were left: the find field itself reads past the end.
+            dictionary.endsInsideRecord = true;
+            dictionary.leftoverLine = lineBefore;
+            break;
+        }
+        auto replacement = reader.next();
+        if (!replacement) {
+            dictionary.endsInsideRecord = true;
+            dictionary.leftoverLine = find->line;
+            break;
+        }
+        Record record;
+        record.line = find->line;
+        record.find = findText(*find);
+        record.findQuoted = find->quoted;
+        record.findAsWritten = std::move(find->value);
+        record.replacement = std::move(replacement->value);
+        dictionary.records.push_back(std::move(record));
+    }
+    return dictionary;
+}
+
+Dictionary parseDictionary(std::string_view fileBytes) {
+    return parseDictionaryText(decodeCp1252(fileBytes));
+}
+
+}  // namespace tarvo

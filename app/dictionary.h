@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo {
+
+// One find-and-replace pair, in UTF-8, with the line its find field starts on.
+struct Record {
+    std::size_t line = 0;
+    std::string find;
+    std::string replacement;
+    // How the find field was written, for tools that check dictionaries.
+    bool findQuoted = true;
+    std::string findAsWritten;
+};
+
+struct Dictionary {
+    std::vector<Record> records;
+    // The input ran out with one field of a record left to read; `leftoverLine` is where that
+    // record's find field stands. The records before it are whole and usable.
+    bool endsInsideRecord = false;
+    std::size_t leftoverLine = 0;
+};
+
+// Reads a dictionary file's bytes (Windows-1252). Total: any bytes give a dictionary.
+Dictionary parseDictionary(std::string_view fileBytes);
+
+// The same rules over text that is already UTF-8.
+Dictionary parseDictionaryText(std::string_view utf8);
+
+}  // namespace tarvo

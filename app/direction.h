@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace tarvo {
+
+// The translation direction is a flag text: exactly "0" is Indonesian to Lampung, any other
+// text is Lampung to Indonesian (the program itself only ever writes "1").
+struct Direction {
+    std::string_view flag;
+    std::string_view dictionaryFile;
+    std::string_view statusText;
+    std::string_view statusToolTip;
+};
+
+inline constexpr Direction kIndonesianToLampung{"0", "indonesia0.dic", "Indonesia - Lampung",
+                                                "Indonesia - Bahasa Lampung"};
+inline constexpr Direction kLampungToIndonesian{"1", "lampung0.dic", "Lampung - Indonesia",
+                                                "Bahasa Lampung - Indonesia"};
+
+// The status panel's tool tip as the window is designed, before any command has set the flag.
+inline constexpr std::string_view kInitialStatusToolTip = "Bahasa Indonesia - Bahasa Lampung";
+
+inline bool isIndonesianToLampung(std::string_view flag) { return flag == "0"; }
+
+inline const Direction& directionOf(std::string_view flag) {
+    return isIndonesianToLampung(flag) ? kIndonesianToLampung : kLampungToIndonesian;
+}
+
+inline const Direction& oppositeOf(std::string_view flag) {
+    return isIndonesianToLampung(flag) ? kLampungToIndonesian : kIndonesianToLampung;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,51 @@
+#include "app/document.h"
+
+#include "app/field_reader.h"
+#include "core/cp1252.h"
+#include "core/file_io.h"
+#include "core/utf8.h"
+
+namespace tarvo {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Documents are short texts; anything far larger is not one of ours.
+constexpr std::uintmax_t kMaxDocumentBytes = std::uintmax_t{256} << 20;
+
+}  // namespace
+
+std::string encodeDocument(std::string_view utf8Text) {
+    Cp1252Encoding encoded = encodeCp1252(utf8Text);
+    if (encoded.complete()) {
+        return "\"" + encoded.bytes + "\"\r\n";
+    }
+    std::string bytes(kUtf8Mark);
+    bytes += '"';
+    bytes += utf8Text;
+    bytes += "\"\r\n";
+    return bytes;
+}
+
+std::string decodeDocument(std::string_view fileBytes) {
+    std::string text;
+    if (fileBytes.substr(0, kUtf8Mark.size()) == kUtf8Mark &&
+        !firstInvalidUtf8(fileBytes.substr(kUtf8Mark.size()))) {
+        text = std::string(fileBytes.substr(kUtf8Mark.size()));
+    } else {
+        text = decodeCp1252(fileBytes);
+    }
+    FieldReader reader(text);
+    auto field = reader.next();
+    return field ? field->value : std::string();
+}
+
+void saveDocument(const std::filesystem::path& path, std::string_view utf8Text) {
+    writeFileAtomically(path, encodeDocument(utf8Text));
+}
+
+std::string openDocument(const std::filesystem::path& path) {
+    return decodeDocument(readWholeFile(path, kMaxDocumentBytes));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,99 @@
+#include "app/translation.h"
+
+#include "app/dictionary.h"
+#include "core/file_io.h"
+
+namespace tarvo {
+
+DictionaryLoader dictionariesIn(std::filesystem::path folder) {
+    return [folder = std::move(folder)](std::string_view fileName) {
+        return readWholeFile(folder / std::string(fileName));
+    };
+}
+
+TranslationPass translateOnce(std::string_view source, const Direction& direction,
+                              const DictionaryLoader& loader) {
+    TranslationPass pass;
+    pass.text = std::string(source);
+    pass.flag = std::string(direction.flag);
+    pass.dictionaryFile = std::string(direction.dictionaryFile);
+    std::string bytes;
+    try {
+        bytes = loader(direction.dictionaryFile);
+    } catch (const FileError& error) {
+        pass.end = PassEnd::unreadable;
+        pass.error = error.reason();
+        return pass;
+    }
+    Dictionary dictionary = parseDictionary(bytes);
+    Substitution result = substitute(source, dictionary.records);
+    pass.text = std::move(result.text);
+    pass.hits = std::move(result.hits);
+    if (result.stoppedAtLine) {
+        pass.end = PassEnd::tooLong;
+        pass.line = *result.stoppedAtLine;
+    } else if (dictionary.endsInsideRecord) {
+        pass.end = PassEnd::endsInsideRecord;
+        pass.line = dictionary.leftoverLine;
+    }
+    return pass;
+}
+
+std::string describeProblem(const TranslationPass& pass) {
+    switch (pass.end) {
+        case PassEnd::complete:
+            return {};
+        case PassEnd::endsInsideRecord:
+            return pass.dictionaryFile + " ends inside a record (line " +
+                   std::to_string(pass.line) + "): the records before it were applied";
+        case PassEnd::unreadable:
+            return pass.dictionaryFile + " cannot be read: " + pass.error;
+        case PassEnd::tooLong:
+            return "the record on line " + std::to_string(pass.line) + " of " +
+                   pass.dictionaryFile +
+                   " keeps multiplying the text; translation stopped before it";
+    }
+    return {};
+}
+
+TranslationCommands::TranslationCommands(TranslationPanel& panel, DictionaryLoader loader)
+    : panel_(panel), loader_(std::move(loader)) {}
+
+TranslationReport TranslationCommands::translate() {
+    TranslationReport report;
+    runTranslate(report, true);
+    return report;
+}
+
+TranslationReport TranslationCommands::swap() {
+    TranslationReport report;
+    runSwap(report, true);
+    return report;
+}
+
+void TranslationCommands::setIndonesianToLampung() { panel_.setDirection(kIndonesianToLampung); }
+
+void TranslationCommands::runTranslate(TranslationReport& report, bool mayAutoSwap) {
+    const std::string source = panel_.sourceText();
+    panel_.setTargetText(source);
+    TranslationPass pass = translateOnce(source, directionOf(panel_.directionFlag()), loader_);
+    if (pass.end != PassEnd::unreadable) {
+        panel_.setTargetText(pass.text);
+    }
+    const bool unchanged = pass.text == source;
+    const bool whole = pass.end == PassEnd::complete;
+    report.passes.push_back(std::move(pass));
+    if (!whole || source.empty() || !unchanged || !mayAutoSwap) {
+        return;
+    }
+    report.autoSwapped = true;
+    runSwap(report, false);
+}
+
+void TranslationCommands::runSwap(TranslationReport& report, bool mayAutoSwap) {
+    panel_.setDirection(oppositeOf(panel_.directionFlag()));
+    panel_.setSourceText(panel_.targetText());
+    runTranslate(report, mayAutoSwap);
+}
+
+}  // namespace tarvo

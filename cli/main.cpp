@@ -1,0 +1,154 @@
+// tarvo-translate: the translator's engine from the command line. The whole input is one text;
+// standard output gets exactly its translation, and everything else goes to standard error.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/dictionary.h"
+#include "app/substitution.h"
+#include "app/translation.h"
+#include "cli/input.h"
+#include "core/file_io.h"
+#include "core/program_folder.h"
+
+namespace {
+
+constexpr const char* kName = "tarvo-translate";
+
+void printError(const std::string& message) { std::cerr << kName << ": " << message << '\n'; }
+
+void writeOutput(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void explain(const std::string& dictionary, const std::vector<tarvo::RecordHit>& hits) {
+    for (const tarvo::RecordHit& hit : hits) {
+        std::cerr << dictionary << ':' << hit.line << ": \"" << hit.find << "\" -> \""
+                  << hit.replacement << "\" x" << hit.count << '\n';
+    }
+}
+
+// One pass of exactly this file's records, with no automatic swap.
+int runDictionary(const std::string& path, const std::string& input, bool wantExplain) {
+    std::string bytes;
+    try {
+        bytes = tarvo::readWholeFile(path);
+    } catch (const tarvo::FileError& error) {
+        printError("cannot read dictionary " + path + ": " + error.reason());
+        return 1;
+    }
+    tarvo::Dictionary dictionary = tarvo::parseDictionary(bytes);
+    tarvo::Substitution result = tarvo::substitute(input, dictionary.records);
+    if (wantExplain) {
+        explain(path, result.hits);
+    }
+    if (result.stoppedAtLine) {
+        printError("the record on line " + std::to_string(*result.stoppedAtLine) + " of " + path +
+                   " keeps multiplying the text past " +
+                   std::to_string(tarvo::textLimitFor(input.size())) + " bytes; stopped");
+        return 1;
+    }
+    if (dictionary.endsInsideRecord) {
+        printError("warning: " + path + " ends inside a record on line " +
+                   std::to_string(dictionary.leftoverLine) + "; the records before it were applied");
+    }
+    writeOutput(result.text);
+    return 0;
+}
+
+// The window's Translate command on a text held in memory.
+class TextPanel : public tarvo::TranslationPanel {
+public:
+    TextPanel(std::string source, const tarvo::Direction& direction)
+        : source_(std::move(source)), flag_(direction.flag) {}
+    std::string sourceText() const override { return source_; }
+    void setSourceText(const std::string& text) override { source_ = text; }
+    std::string targetText() const override { return target_; }
+    void setTargetText(const std::string& text) override { target_ = text; }
+    std::string directionFlag() const override { return flag_; }
+    void setDirection(const tarvo::Direction& direction) override { flag_ = direction.flag; }
+
+private:
+    std::string source_;
+    std::string target_;
+    std::string flag_;
+};
+
+int runTranslate(const tarvo::Direction& start, const std::string& input, bool wantExplain) {
+    const std::filesystem::path folder = tarvo::programFolder();
+    TextPanel panel(input, start);
+    tarvo::TranslationCommands commands(panel, tarvo::dictionariesIn(folder));
+    tarvo::TranslationReport report = commands.translate();
+    for (const tarvo::TranslationPass& pass : report.passes) {
+        const std::string path = (folder / pass.dictionaryFile).string();
+        if (wantExplain) {
+            explain(path, pass.hits);
+        }
+        switch (pass.end) {
+            case tarvo::PassEnd::complete:
+                break;
+            case tarvo::PassEnd::unreadable:
+                printError("cannot read dictionary " + path + ": " + pass.error);
+                return 1;
+            case tarvo::PassEnd::tooLong:
+                printError("the record on line " + std::to_string(pass.line) + " of " + path +
+                           " keeps multiplying the text; stopped");
+                return 1;
+            case tarvo::PassEnd::endsInsideRecord:
+                printError("warning: " + path + " ends inside a record on line " +
+                           std::to_string(pass.line) + "; the records before it were applied");
+                break;
+        }
+    }
+    if (report.autoSwapped) {
+        std::cerr << kName << ": the text came out unchanged, so the direction swapped to "
+                  << tarvo::directionOf(panel.directionFlag()).statusText << '\n';
+    }
+    writeOutput(panel.targetText());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Translates Indonesian and Lampung (dialect O) text with the translator's "
+                 "dictionaries. Reads UTF-8 from the files named, or standard input, and writes "
+                 "the translation to standard output.",
+                 kName};
+    std::vector<std::string> files;
+    std::string to = "lampung";
+    std::string dictionary;
+    bool wantExplain = false;
+    app.add_option("files", files, "Input files, read one after another as one text ('-' is "
+                                   "standard input); standard input when none");
+    auto* toOption =
+        app.add_option("--to", to, "Starting direction: translate to lampung (default) or to "
+                                   "indonesia; the text swaps direction once when unchanged")
+            ->check(CLI::IsMember({"lampung", "indonesia"}));
+    app.add_option("--dictionary", dictionary,
+                   "Apply exactly this dictionary file's records, in order, with no swap")
+        ->excludes(toOption);
+    app.add_flag("--explain", wantExplain,
+                 "List on standard error each record that changed the text");
+    app.set_version_flag("--version", std::string(kName) + " " + TARVO_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    std::string input;
+    try {
+        input = tarvo::cli::readInput(files);
+    } catch (const std::exception& error) {
+        printError(error.what());
+        return 1;
+    }
+    if (!dictionary.empty()) {
+        return runDictionary(dictionary, input, wantExplain);
+    }
+    const tarvo::Direction& start =
+        to == "indonesia" ? tarvo::kLampungToIndonesian : tarvo::kIndonesianToLampung;
+    return runTranslate(start, input, wantExplain);
+}

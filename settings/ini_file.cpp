@@ -1,0 +1,62 @@
+#include "settings/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "core/cp1252.h"
+#include "core/file_io.h"
+
+namespace tarvo::ini {
+
+void prepareFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        throw FileError(path, systemErrorText(errno));
+    }
+    struct stat info {};
+    int statResult = ::fstat(fd, &info);
+    int statError = errno;
+    if (statResult == 0 && S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR)) {
+        if (::fchmod(fd, (info.st_mode & 07777) | S_IWUSR) != 0) {
+            int error = errno;
+            ::close(fd);
+            throw FileError(path, systemErrorText(error));
+        }
+    }
+    ::close(fd);
+    if (statResult != 0) {
+        throw FileError(path, systemErrorText(statError));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw FileError(path, "is not a regular file");
+    }
+}
+
+std::string lowerCp1252(std::string_view bytes) {
+    std::string lower(bytes);
+    for (char& c : lower) {
+        auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) {
+            c = static_cast<char>(b + 0x20);
+        } else if (b == 0x8A || b == 0x8C || b == 0x8E) {  // Š Œ Ž
+            c = static_cast<char>(b + 0x10);
+        } else if (b == 0x9F) {  // Ÿ
+            c = static_cast<char>(0xFF);
+        }
+    }
+    return lower;
+}
+
+std::string toFileText(const std::string& path, std::string_view utf8) {
+    Cp1252Encoding encoded = encodeCp1252(utf8);
+    if (!encoded.complete()) {
+        throw FileError(path, "cannot hold the characters " +
+                                  describeCharacters(encoded.unencodable));
+    }
+    return std::move(encoded.bytes);
+}
+
+}  // namespace tarvo::ini

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarvo::ini {
+
+// Creates the file when missing and lets its owner write it: what "archive only" means here.
+void prepareFile(const std::string& path);
+
+// Lower-case copy of Windows-1252 bytes, accented capitals included.
+std::string lowerCp1252(std::string_view bytes);
+
+// UTF-8 argument to Windows-1252 bytes; throws FileError naming what cannot be written.
+std::string toFileText(const std::string& path, std::string_view utf8);
+
+}  // namespace tarvo::ini

@@ -1,0 +1,82 @@
+#include "core/cp1252.h"
+#include "core/file_io.h"
+#include "settings/ini.h"
+#include "settings/ini_file.h"
+
+namespace tarvo {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Every run of blank lines shrinks to one; leading and trailing control characters go.
+void tidyBlankLines(std::string& text) {
+    const std::string triple = "\r\n\r\n\r\n";
+    const std::string doubled = "\r\n\r\n";
+    std::size_t pos;
+    while ((pos = text.find(triple)) != std::string::npos) {
+        std::string out;
+        out.reserve(text.size());
+        std::size_t from = 0;
+        while (pos != std::string::npos) {
+            out.append(text, from, pos - from);
+            out += doubled;
+            from = pos + triple.size();
+            pos = text.find(triple, from);
+        }
+        out.append(text, from, std::string::npos);
+        text.swap(out);
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 13) {
+        text.pop_back();
+    }
+    std::size_t first = 0;
+    while (first < text.size() && static_cast<unsigned char>(text[first]) <= 13) {
+        ++first;
+    }
+    text.erase(0, first);
+}
+
+}  // namespace
+
+void WriteINI(const std::string& path, const std::string& section, const std::string& key,
+              const std::string& value) {
+    const std::string sectionBytes = ini::toFileText(path, section);
+    const std::string keyBytes = ini::toFileText(path, key);
+    const std::string valueBytes = ini::toFileText(path, value);
+    // The header with the line ends around it, and the key behind a line end: searching for
+    // these finds them only at the start of a line.
+    const std::string header = "\r\n[" + ini::lowerCp1252(sectionBytes) + "]\r";
+    const std::string keyStart = "\n" + ini::lowerCp1252(keyBytes) + "=";
+
+    ini::prepareFile(path);
+    // A leading line end lets a header on the first line match; the trailing "[]" puts a "["
+    // behind the last section so that every section has an end.
+    std::string text = "\r\n" + readWholeFile(path) + "[]";
+    const std::string lower = ini::lowerCp1252(text);
+    const std::size_t p = lower.find(header);
+    const std::string keyLine = keyBytes + "=" + valueBytes;
+
+    text.resize(text.size() - 2);
+    if (p == std::string::npos) {
+        text += "\r\n\r\n[" + sectionBytes + "]\r\n" + keyLine;
+    } else {
+        const std::size_t afterHeader = p + header.size() + 1;  // through the header's LF
+        const std::size_t q = lower.find('[', p + header.size());
+        const std::size_t k = lower.find(keyStart, p);
+        if (k == std::string::npos || k > q) {
+            std::string rest = afterHeader < text.size() ? text.substr(afterHeader) : "";
+            text = text.substr(0, afterHeader) + keyLine + std::string(kLineEnd) + rest;
+        } else {
+            // The key's line ends at the next CR, or at a lone LF in a file edited elsewhere,
+            // so the lines after it are never swallowed.
+            std::size_t e = text.find_first_of("\r\n", k + 1);
+            std::string rest = e == std::string::npos ? "" : text.substr(e);
+            text = text.substr(0, k + 1) + keyLine + rest;
+        }
+    }
+    text.erase(0, 1);
+    tidyBlankLines(text);
+    writeFileAtomically(path, text + std::string(kLineEnd));
+}
+
+}  // namespace tarvo
