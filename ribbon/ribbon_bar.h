@@ -1,0 +1,238 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ribbon/properties.h"
+#include "ribbon/ribbon_host.h"
+#include "surface/image_list.h"
+#include "surface/surface.h"
+
+namespace tarvo::ribbon {
+
+using surface::Colour;
+
+// The program's own pictures, read by resource type ("BLACK", "BLUE", "SILVER") and
+// identifier. `scale` 1 asks for the picture itself, 2 for its version drawn at twice the
+// pixel density (which may be missing). Nothing when there is no such resource.
+using ResourceReader =
+    std::function<std::optional<std::vector<std::uint8_t>>(const std::string& type, int id,
+                                                           int scale)>;
+
+inline constexpr int kTabSlots = 31;
+inline constexpr int kCatSlots = 31;
+inline constexpr int kTopSlots = 31;
+inline constexpr int kBtnSlots = 91;
+
+// The item tables. Only the Add operations and a click on a tab change them; slots from the
+// count upwards hold empty text, false and no picture.
+struct RibbonTables {
+    std::int16_t TopCount = 0;
+    std::int16_t BtnCount = 0;
+    std::int16_t TabCount = 0;
+    std::int16_t CatCount = 0;
+    std::string ActiveTab;
+    std::array<std::string, kTabSlots> TabIDs;
+    std::array<std::string, kTabSlots> TabCaptions;
+    std::array<std::string, kCatSlots> CatIDs;
+    std::array<std::string, kCatSlots> CatCaptions;
+    std::array<std::string, kCatSlots> CatTabs;
+    std::array<bool, kCatSlots> CatDlg{};
+    std::array<std::string, kTopSlots> TopIDs;
+    std::array<std::string, kTopSlots> TopCaptions;
+    std::array<std::string, kBtnSlots> BtnIDs;
+    std::array<std::string, kBtnSlots> BtnCats;
+    std::array<std::string, kBtnSlots> BtnCaptions;
+    std::array<surface::PictureRef, kBtnSlots> BtnPictures;
+    std::array<std::string, kBtnSlots> BtnToolTips;
+    std::array<bool, kBtnSlots> BtnMore{};
+    // Title-bar drag.
+    bool Dragging = false;
+    float DragX = 0;
+    std::int16_t DragY = 0;
+};
+
+// The constituent controls, named after their piece and state. Single controls are elements;
+// repeated pieces are control arrays whose element 0 is the template.
+struct RibbonControls {
+    surface::ControlArray* ButMouse = nullptr;
+    surface::ControlArray* Glip_on = nullptr;
+    surface::ControlArray* Glip_off = nullptr;
+    surface::ControlArray* Button_left_over = nullptr;
+    surface::ControlArray* Button_center_over = nullptr;
+    surface::ControlArray* Button_right_over = nullptr;
+    surface::ControlArray* Cat_Dlg_over = nullptr;
+    surface::ControlArray* Cat_Dlg_on = nullptr;
+    surface::ControlArray* Cat_Dlg = nullptr;
+    surface::ControlArray* Button_Icon = nullptr;
+    surface::ControlArray* Button_Caption = nullptr;
+    surface::Element* RibbonTopCustom_over = nullptr;
+    surface::Element* RibbonTopCustom = nullptr;
+    surface::ControlArray* Button_right = nullptr;
+    surface::ControlArray* Button_center = nullptr;
+    surface::ControlArray* Button_left = nullptr;
+    surface::ControlArray* TBMouse = nullptr;
+    surface::ControlArray* RibbonTopImage = nullptr;
+    surface::ControlArray* RibbonTop_over = nullptr;
+    surface::ControlArray* TabMouse = nullptr;
+    surface::ControlArray* Tab_caption = nullptr;
+    surface::ControlArray* Tab_right = nullptr;
+    surface::ControlArray* Tab_center = nullptr;
+    surface::ControlArray* Tab_left = nullptr;
+    surface::ControlArray* Tab_left_over = nullptr;
+    surface::ControlArray* Tab_center_over = nullptr;
+    surface::ControlArray* Tab_right_over = nullptr;
+    surface::ControlArray* CatMouse = nullptr;
+    surface::ControlArray* Cat_Caption = nullptr;
+    surface::ControlArray* Cat_Right_on = nullptr;
+    surface::ControlArray* Cat_Center_on = nullptr;
+    surface::ControlArray* Cat_Left_on = nullptr;
+    surface::ControlArray* Cat_Right_off = nullptr;
+    surface::ControlArray* Cat_Left_off = nullptr;
+    surface::ControlArray* Cat_Center_off = nullptr;
+    surface::Element* ButtonRibbon = nullptr;
+    surface::Element* Endon = nullptr;
+    surface::Element* Maxon = nullptr;
+    surface::Element* Minon = nullptr;
+    surface::Element* Endoff = nullptr;
+    surface::Element* Maxoff = nullptr;
+    surface::Element* Minoff = nullptr;
+    surface::Element* Barra = nullptr;
+    surface::Element* Titulo = nullptr;
+    surface::Element* Titulo2 = nullptr;
+    surface::Element* RibbonTopRight = nullptr;
+    surface::Element* RibbonTop = nullptr;
+    surface::Element* Logo = nullptr;
+    surface::Element* ButtonRibbonon = nullptr;
+    surface::Element* ButtonRibbonover = nullptr;
+    surface::Element* ButtonRibbonoff = nullptr;
+    surface::Element* BarraLeft = nullptr;
+    surface::Element* BarraRight = nullptr;
+    surface::Element* Barra2 = nullptr;
+};
+
+// The six events, raised synchronously: identifier first, caption second.
+struct RibbonEvents {
+    std::function<void()> MainMenuClick;
+    std::function<void(const std::string& ID, const std::string& Caption)> MenuClick;
+    std::function<void(const std::string& ID, const std::string& Caption)> TabClick;
+    std::function<void(const std::string& ID, const std::string& Caption)> CatClick;
+    std::function<void(const std::string& ID, const std::string& Caption)> ButtonClick;
+    std::function<void()> CustomClick;
+};
+
+// The six text colours of a theme, in the order a theme applies them.
+struct ThemeColours {
+    Colour titulo;
+    Colour titulo2;
+    Colour catCaption;
+    Colour tabFore;
+    Colour activeTabFore;
+    Colour buttonCaption;
+};
+// The colours of theme 0, 1 or 2; nothing for any other number.
+std::optional<ThemeColours> themeColours(std::int32_t theme);
+// "BLACK", "BLUE" or "SILVER"; "BLACK" for any number but 1 and 2.
+const char* themeResourceType(std::int32_t theme);
+
+// The ribbon across the top of a borderless window: title bar, window buttons, main-menu
+// button, quick-access strip, tabs, groups and buttons, all drawn by the pictures and labels of
+// its own surface.
+class RibbonBar {
+public:
+    // Heights and positions the pieces have when the control is created, in twips.
+    static constexpr float kHeight = 2130;
+
+    RibbonBar(const surface::TextMetrics& metrics, ResourceReader resources);
+    RibbonBar(const RibbonBar&) = delete;
+    RibbonBar& operator=(const RibbonBar&) = delete;
+    ~RibbonBar();
+
+    // ---- Public members, in the order the control declares them ----
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& New_Caption);
+    void Refresh();
+    bool AddTab(const std::string& zID, const std::string& zCaption);
+    bool AddCat(const std::string& zID, const std::string& zTab, const std::string& zCaption,
+                bool zDlgButton);
+    bool AddTopButton(const std::string& zID, const std::string& zCaption, std::int16_t zPicture);
+    bool ShowCustomMenu() const { return showCustomMenu_; }
+    void ShowCustomMenu(bool New_ShowCustomMenu);
+    bool AddButton(const std::string& zID, const std::string& zSubCat, const std::string& zCaption,
+                   std::int16_t zPicture, bool zMore = false, const std::string& zToolTip = {});
+    std::int32_t Theme() const { return theme_; }
+    void Theme(std::int32_t New_Theme);
+    void LoadTheme(std::int32_t iTema);
+    surface::PictureRef LoadResPicture(std::int32_t ID, const std::string& Format) const;
+    void Resize();
+    void ImageList(const surface::ImageList* zImageList) { imageList_ = zImageList; }
+    void Icon(std::int16_t zPicture);
+
+    // Colours of the tab captions; empty until a theme sets them, read as black.
+    std::optional<Colour> TabForeColor() const { return tabForeColor_; }
+    std::optional<Colour> ActiveTabForeColor() const { return activeTabForeColor_; }
+
+    // ---- Events ----
+    RibbonEvents& events() { return events_; }
+
+    // ---- Persistence in the host's property store ----
+    // A newly placed control: empty caption, no custom menu, theme 0; applies nothing.
+    void InitProperties();
+    // Sets the four stored values and does nothing else: no theme is applied, nothing laid out.
+    void ReadProperties(const PropertyBag& bag);
+    // Writes each of the four values that differs from its default.
+    void WriteProperties(PropertyBag& bag) const;
+    // Told the name of a property that a write changed ("Caption", "ShowCustomMenu", "Theme").
+    void setPropertyChanged(std::function<void(const std::string& name)> notice) {
+        propertyChanged_ = std::move(notice);
+    }
+
+    // ---- The windowing side ----
+    surface::Surface& surface() { return surface_; }
+    const surface::Surface& surface() const { return surface_; }
+    const RibbonControls& controls() const { return controls_; }
+    const RibbonTables& tables() const { return tables_; }
+    // The window the ribbon stands on; its inner width is the ribbon's width.
+    void setHost(RibbonHost* host) { host_ = host; }
+    RibbonHost* host() const { return host_; }
+
+    // Every control name, from the top of the drawing order at creation to the bottom.
+    static const std::vector<std::string>& controlNames();
+
+private:
+    void createControls();
+    void notify(const std::string& name);
+    const surface::ImageList& imageList() const;
+
+    // The frame layout: title bar, window buttons, main-menu button, quick-access strip.
+    // Runs at creation, on Refresh and Resize, after a Caption write and when the surface is
+    // resized.
+    void FrameLayout();
+    // The tab strip, and the groups and buttons of the current tab.
+    void BuildTabs();
+    void BuildCats();
+
+    surface::Surface surface_;
+    ResourceReader resources_;
+    RibbonHost* host_ = nullptr;
+    RibbonControls controls_;
+    RibbonTables tables_;
+    std::string caption_;
+    bool showCustomMenu_ = false;
+    std::int32_t theme_ = 0;
+    const surface::ImageList* imageList_ = nullptr;
+    std::optional<Colour> tabForeColor_;
+    std::optional<Colour> activeTabForeColor_;
+    RibbonEvents events_;
+    std::function<void(const std::string&)> propertyChanged_;
+};
+
+// Replaces every carriage return + line feed pair by one space; lone ones stay.
+std::string replaceLineBreaks(const std::string& text);
+
+}  // namespace tarvo::ribbon

@@ -1,0 +1,165 @@
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "ribbon/ribbon_bar.h"
+#include "ribbon/system_services.h"
+#include "surface/error.h"
+
+namespace tarvo::ribbon {
+
+std::optional<ThemeColours> themeColours(std::int32_t theme) {
+    switch (theme) {
+        case 0:
+            return ThemeColours{0x00FFFFFF, 0x00FFD18A, 0x00FFFFFF,
+                                0x00FFFFFF, 0x00000000, surface::kSystemWindowText};
+        case 1:
+            return ThemeColours{0x00797069, 0x00B86A3E, 0x00B86A3E,
+                                0x008B4215, 0x008B4215, 0x008B4215};
+        case 2:
+            return ThemeColours{0x006A625C, 0x00B86A3E, 0x006A625C,
+                                0x006A625C, 0x006A625C, 0x006A625C};
+        default:
+            return std::nullopt;
+    }
+}
+
+const char* themeResourceType(std::int32_t theme) {
+    switch (theme) {
+        case 1:
+            return "BLUE";
+        case 2:
+            return "SILVER";
+        default:
+            return "BLACK";
+    }
+}
+
+void RibbonBar::LoadTheme(std::int32_t iTema) {
+    RibbonControls& c = controls_;
+    if (std::optional<ThemeColours> colours = themeColours(iTema)) {
+        c.Titulo->setForeColor(colours->titulo);
+        c.Titulo2->setForeColor(colours->titulo2);
+        (*c.Cat_Caption)[0].setForeColor(colours->catCaption);
+        tabForeColor_ = colours->tabFore;
+        activeTabForeColor_ = colours->activeTabFore;
+        (*c.Button_Caption)[0].setForeColor(colours->buttonCaption);
+    }
+    const std::string type = themeResourceType(iTema);
+    // Identifier 101 + i shows in targets[i]: a single control or the template of an array.
+    surface::Element* const targets[40] = {
+        c.Barra2,
+        c.BarraLeft,
+        c.BarraRight,
+        c.Minoff,
+        c.Minon,
+        c.Maxoff,
+        c.Maxon,
+        c.Endoff,
+        c.Endon,
+        c.ButtonRibbonoff,
+        c.ButtonRibbonover,
+        c.ButtonRibbonon,
+        c.RibbonTop,
+        c.RibbonTopRight,
+        c.RibbonTopCustom,
+        c.RibbonTopCustom_over,
+        &(*c.RibbonTop_over)[0],
+        &(*c.Cat_Dlg)[0],
+        &(*c.Cat_Dlg_on)[0],
+        &(*c.Cat_Dlg_over)[0],
+        &(*c.Cat_Left_off)[0],
+        &(*c.Cat_Center_off)[0],
+        &(*c.Cat_Right_off)[0],
+        &(*c.Cat_Left_on)[0],
+        &(*c.Cat_Center_on)[0],
+        &(*c.Cat_Right_on)[0],
+        &(*c.Tab_left)[0],
+        &(*c.Tab_center)[0],
+        &(*c.Tab_right)[0],
+        &(*c.Tab_left_over)[0],
+        &(*c.Tab_center_over)[0],
+        &(*c.Tab_right_over)[0],
+        &(*c.Glip_off)[0],
+        &(*c.Glip_on)[0],
+        &(*c.Button_left_over)[0],
+        &(*c.Button_center_over)[0],
+        &(*c.Button_right_over)[0],
+        &(*c.Button_left)[0],
+        &(*c.Button_center)[0],
+        &(*c.Button_right)[0],
+    };
+    // No handling of our own: the first picture that fails ends the theme, leaving the colours
+    // and the pictures before it applied.
+    for (int i = 0; i < 40; ++i) {
+        targets[i]->setPicture(LoadResPicture(101 + i, type));
+    }
+}
+
+namespace {
+
+void writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            int code = n < 0 ? errno : EIO;
+            throw NumberedError(error_number::kPathFileAccess,
+                                "Path/File access error: " + SystemErrorText(code));
+        }
+        done += std::size_t(n);
+    }
+}
+
+}  // namespace
+
+surface::PictureRef RibbonBar::LoadResPicture(std::int32_t ID, const std::string& Format) const {
+    // The picture loader reads files only, so the resource passes through a temporary file
+    // that lives just as long as the load.
+    TempFile file;
+    auto closeFile = [&file] {
+        if (file.descriptor >= 0) {
+            ::close(file.descriptor);
+            file.descriptor = -1;
+        }
+    };
+    try {
+        std::optional<std::vector<std::uint8_t>> bytes = resources_(Format, ID, 1);
+        if (!bytes) {
+            throw NumberedError(error_number::kResourceNotFound,
+                                "Resource with identifier '" + std::to_string(ID) +
+                                    "' not found");
+        }
+        file = TempFileName("LRP", "");
+        writeAll(file.descriptor, *bytes);
+        if (::close(file.descriptor) != 0) {
+            file.descriptor = -1;
+            throw NumberedError(error_number::kPathFileAccess,
+                                "Path/File access error: " + SystemErrorText(errno));
+        }
+        file.descriptor = -1;
+        std::shared_ptr<surface::Picture> picture = surface::loadPictureFile(file.name);
+        DeleteTempFile(file.name);
+        file.name.clear();
+        // The version for dense screens needs no file: it is decoded from memory.
+        if (std::optional<std::vector<std::uint8_t>> detail = resources_(Format, ID, 2)) {
+            picture->setDetail(surface::decodeGif(*detail));
+        }
+        return picture;
+    } catch (const NumberedError& error) {
+        closeFile();
+        DeleteTempFile(file.name);
+        throw NumberedError(error.number(), error.description(),
+                            programName() + ".cLoadResPicture");
+    } catch (const std::exception& error) {
+        closeFile();
+        DeleteTempFile(file.name);
+        throw NumberedError(error_number::kPathFileAccess, error.what(),
+                            programName() + ".cLoadResPicture");
+    }
+}
+
+}  // namespace tarvo::ribbon
