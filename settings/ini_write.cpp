@@ -36,6 +36,25 @@ void tidyBlankLines(std::string& text) {
     text.erase(0, first);
 }
 
+// Lone CR or LF line ends (a file edited on this system) become CR LF, so that headers and keys
+// are found the same way the reader finds them and no line is swallowed with the key's line.
+std::string withCrLfLineEnds(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 16);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            out += "\r\n";
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void WriteINI(const std::string& path, const std::string& section, const std::string& key,
@@ -51,7 +70,7 @@ void WriteINI(const std::string& path, const std::string& section, const std::st
     ini::prepareFile(path);
     // A leading line end lets a header on the first line match; the trailing "[]" puts a "["
     // behind the last section so that every section has an end.
-    std::string text = "\r\n" + readWholeFile(path) + "[]";
+    std::string text = "\r\n" + withCrLfLineEnds(readWholeFile(path)) + "[]";
     const std::string lower = ini::lowerCp1252(text);
     const std::size_t p = lower.find(header);
     const std::string keyLine = keyBytes + "=" + valueBytes;
@@ -67,9 +86,7 @@ void WriteINI(const std::string& path, const std::string& section, const std::st
             std::string rest = afterHeader < text.size() ? text.substr(afterHeader) : "";
             text = text.substr(0, afterHeader) + keyLine + std::string(kLineEnd) + rest;
         } else {
-            // The key's line ends at the next CR, or at a lone LF in a file edited elsewhere,
-            // so the lines after it are never swallowed.
-            std::size_t e = text.find_first_of("\r\n", k + 1);
+            std::size_t e = text.find('\r', k);
             std::string rest = e == std::string::npos ? "" : text.substr(e);
             text = text.substr(0, k + 1) + keyLine + rest;
         }
