@@ -1,0 +1,247 @@
+#include "surface/qt/surface_widget.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+namespace tarvo::surface {
+
+namespace {
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+int buttonNumber(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int buttonMask(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+QRectF pixels(float left, float top, float width, float height) {
+    return QRectF(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+                  height / kTwipsPerPixel);
+}
+
+}  // namespace
+
+QFont toQFont(const Font& font) {
+    QFont result(QString::fromStdString(font.name));
+    result.setStyleHint(QFont::SansSerif);
+    if (!QFontInfo(result).exactMatch()) {
+        // Keep the look close without the named font: the system's sans-serif face.
+        result = QFont(QStringLiteral("DejaVu Sans"));
+        result.setStyleHint(QFont::SansSerif);
+    }
+    result.setPixelSize(std::max(1, int(std::lround(font.size * 96.0f / 72.0f))));
+    result.setBold(font.bold);
+    return result;
+}
+
+QColor toQColor(Colour colour, const QPalette& palette) {
+    if (isSystemColour(colour)) {
+        switch (colour & 0xFF) {
+            case 0x08:  // window text
+                return palette.color(QPalette::WindowText);
+            case 0x05:  // window background
+                return palette.color(QPalette::Base);
+            case 0x12:  // button text
+                return palette.color(QPalette::ButtonText);
+            default:  // button face and the rest
+                return palette.color(QPalette::Button);
+        }
+    }
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+float QtTextMetrics::lineWidth(const Font& font, std::string_view line) const {
+    QFontMetricsF metrics(toQFont(font));
+    return float(std::ceil(metrics.horizontalAdvance(text(line)))) * kTwipsPerPixel;
+}
+
+float QtTextMetrics::lineHeight(const Font& font) const {
+    QFontMetricsF metrics(toQFont(font));
+    return float(std::ceil(metrics.height())) * kTwipsPerPixel;
+}
+
+SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
+    : QWidget(parent), surface_(&surface) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    surface_->setChangeListener([this] { update(); });
+    surface_->addResizeListener([this] { followSurfaceSize(); });
+    followSurfaceSize();
+}
+
+SurfaceWidget::~SurfaceWidget() { surface_->setChangeListener(nullptr); }
+
+QSize SurfaceWidget::sizeHint() const {
+    return QSize(int(std::lround(surface_->width() / kTwipsPerPixel)),
+                 int(std::lround(surface_->height() / kTwipsPerPixel)));
+}
+
+void SurfaceWidget::followSurfaceSize() {
+    // The surface sized itself (a ribbon sets its own height); the widget follows, and its
+    // resize event must not push the rounded size back.
+    followingSurface_ = true;
+    updateGeometry();
+    resize(sizeHint());
+    followingSurface_ = false;
+    update();
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!followingSurface_ && size() != sizeHint()) {
+        surface_->setSize(float(width()) * kTwipsPerPixel, float(height()) * kTwipsPerPixel);
+    }
+}
+
+const QImage& SurfaceWidget::image(const PictureRef& picture) {
+    auto it = images_.find(picture.get());
+    if (it != images_.end() && it->second.picture.lock() == picture) {
+        return it->second.image;
+    }
+    // Drop images of pictures that are gone before adding one.
+    for (auto i = images_.begin(); i != images_.end();) {
+        i = i->second.picture.expired() ? images_.erase(i) : std::next(i);
+    }
+    QImage image(reinterpret_cast<const uchar*>(picture->pixels().data()), picture->width(),
+                 picture->height(), picture->width() * 4, QImage::Format_ARGB32);
+    Cached& cached = images_[picture.get()];
+    cached.picture = picture;
+    cached.image = image.copy();  // own the pixels
+    return cached.image;
+}
+
+void SurfaceWidget::paintElement(QPainter& painter, const Element& element) {
+    const QRectF box = pixels(element.left(), element.top(), element.width(), element.height());
+    if (element.kind() == ElementKind::Picture) {
+        const PictureRef& picture = element.picture();
+        if (!picture) {
+            return;
+        }
+        // On a dense screen the detailed version carries the extra pixels.
+        PictureRef source = picture;
+        if (painter.device()->devicePixelRatioF() > 1.25 && picture->detail()) {
+            source = picture->detail();
+        }
+        const QImage& img = image(source);
+        if (element.stretch()) {
+            painter.drawImage(box, img);
+        } else {
+            painter.save();
+            painter.setClipRect(box);
+            painter.drawImage(QRectF(box.topLeft(), QSizeF(picture->width(), picture->height())),
+                              img);
+            painter.restore();
+        }
+        return;
+    }
+    if (!element.transparent()) {
+        painter.fillRect(box, toQColor(element.backColor(), palette()));
+    }
+    if (element.caption().empty()) {
+        return;
+    }
+    const QFont font = toQFont(element.font());
+    const float lineHeight = surface_->metrics().lineHeight(element.font()) / kTwipsPerPixel;
+    painter.setFont(font);
+    painter.setPen(toQColor(element.foreColor(), palette()));
+    int flags = Qt::TextSingleLine | Qt::AlignTop;
+    switch (element.alignment()) {
+        case Alignment::Left:
+            flags |= Qt::AlignLeft;
+            break;
+        case Alignment::Right:
+            flags |= Qt::AlignRight;
+            break;
+        case Alignment::Center:
+            flags |= Qt::AlignHCenter;
+            break;
+    }
+    painter.save();
+    painter.setClipRect(box);
+    float y = float(box.top());
+    for (std::string_view line : captionLines(element.caption())) {
+        painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), flags, text(line));
+        y += lineHeight;
+    }
+    painter.restore();
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.fillRect(rect(), toQColor(surface_->backColor(), palette()));
+    if (surface_->picture()) {
+        painter.drawImage(QPointF(0, 0), image(surface_->picture()));
+    }
+    for (const Element* element : surface_->stacking()) {
+        if (element->visible()) {
+            paintElement(painter, *element);
+        }
+    }
+}
+
+bool SurfaceWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const float x = float(help->pos().x()) * kTwipsPerPixel;
+        const float y = float(help->pos().y()) * kTwipsPerPixel;
+        const Element* element = surface_->elementAt(x, y);
+        if (element != nullptr && !element->toolTip().empty()) {
+            const QRect area = pixels(element->left(), element->top(), element->width(),
+                                      element->height())
+                                   .toAlignedRect();
+            QToolTip::showText(help->globalPos(), QString::fromStdString(element->toolTip()), this,
+                               area);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
+    surface_->pointerPress(float(event->position().x()) * kTwipsPerPixel,
+                           float(event->position().y()) * kTwipsPerPixel,
+                           buttonNumber(event->button()));
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+    surface_->pointerMove(float(event->position().x()) * kTwipsPerPixel,
+                          float(event->position().y()) * kTwipsPerPixel,
+                          buttonMask(event->buttons()));
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
+    surface_->pointerRelease(float(event->position().x()) * kTwipsPerPixel,
+                             float(event->position().y()) * kTwipsPerPixel,
+                             buttonNumber(event->button()));
+}
+
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    surface_->pointerDoubleClick(float(event->position().x()) * kTwipsPerPixel,
+                                 float(event->position().y()) * kTwipsPerPixel,
+                                 buttonNumber(event->button()));
+}
+
+}  // namespace tarvo::surface

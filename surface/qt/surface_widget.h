@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+
+#include "surface/surface.h"
+
+namespace tarvo::surface {
+
+// Text measured with Qt's fonts. A font that is not installed falls back to a sans-serif one.
+// Point sizes are taken at 96 dots per inch, the density twips are defined at, whatever the
+// screen: Qt scales the whole window for denser screens.
+class QtTextMetrics : public TextMetrics {
+public:
+    float lineWidth(const Font& font, std::string_view line) const override;
+    float lineHeight(const Font& font) const override;
+};
+
+QFont toQFont(const Font& font);
+// A colour value as the surface keeps it (0x00BBGGRR, or a system colour) in Qt's terms.
+QColor toQColor(Colour colour, const QPalette& palette);
+
+// Paints a surface and feeds it the pointer: positions in twips, 15 to a logical pixel.
+// Moves arrive without a button held, and an element's tool tip shows when the pointer rests
+// on it.
+class SurfaceWidget : public QWidget {
+public:
+    explicit SurfaceWidget(Surface& surface, QWidget* parent = nullptr);
+    ~SurfaceWidget() override;
+
+    Surface& surface() const { return *surface_; }
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    const QImage& image(const PictureRef& picture);
+    void paintElement(QPainter& painter, const Element& element);
+    void followSurfaceSize();
+
+    Surface* surface_;
+    struct Cached {
+        std::weak_ptr<const Picture> picture;
+        QImage image;
+    };
+    std::unordered_map<const Picture*, Cached> images_;
+    bool followingSurface_ = false;
+};
+
+}  // namespace tarvo::surface
