@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/dictionary.h"
+#include "app/dictionary_lint.h"
 #include "app/substitution.h"
 #include "app/translation.h"
 #include "cli/input.h"
@@ -59,6 +60,23 @@ int runDictionary(const std::string& path, const std::string& input, bool wantEx
     }
     writeOutput(result.text);
     return 0;
+}
+
+// Checks a dictionary file: one line per finding on standard output, non-zero when any.
+int runLint(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = tarvo::readWholeFile(path);
+    } catch (const tarvo::FileError& error) {
+        printError("cannot read dictionary " + path + ": " + error.reason());
+        return 2;
+    }
+    const std::vector<tarvo::LintFinding> findings = tarvo::lintDictionary(bytes);
+    for (const tarvo::LintFinding& finding : findings) {
+        std::cout << path << ':' << tarvo::formatFinding(finding) << '\n';
+    }
+    std::cout.flush();
+    return findings.empty() ? 0 : 1;
 }
 
 // The window's Translate command on a text held in memory.
@@ -133,11 +151,20 @@ int main(int argc, char** argv) {
     app.add_option("--dictionary", dictionary,
                    "Apply exactly this dictionary file's records, in order, with no swap")
         ->excludes(toOption);
+    std::string lint;
+    app.add_option("--lint", lint,
+                   "Check a dictionary file instead of translating: one line per finding, exit "
+                   "status 1 when there are any")
+        ->excludes(toOption)
+        ->excludes("--dictionary");
     app.add_flag("--explain", wantExplain,
                  "List on standard error each record that changed the text");
     app.set_version_flag("--version", std::string(kName) + " " + TARVO_VERSION);
     CLI11_PARSE(app, argc, argv);
 
+    if (!lint.empty()) {
+        return runLint(lint);
+    }
     std::string input;
     try {
         input = tarvo::cli::readInput(files);

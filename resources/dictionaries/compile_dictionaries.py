@@ -11,8 +11,9 @@ to words. To get whole-word translation out of that, the compiled files work in 
 2. Translate bracketed tokens, phrases first. The translation is written without brackets, so no
    later record can match it again. A Capitalised word keeps its CAPITAL mark in front of the
    token, which then lands in front of the translation; an UPPER CASE word has a record of its own.
-3. Turn every CAPITAL mark followed by a letter back into the upper-case letter.
-4. Remove the remaining marks. A text without any known word therefore comes back byte for byte.
+3. Remove the brackets left around unknown words, turn every CAPITAL mark followed by a letter
+   back into the upper-case letter, and remove the CAPITAL marks left over. A text without any
+   known word therefore comes back byte for byte.
 
 The marks are control characters that cannot be typed, so they never occur in the user's text.
 """
@@ -26,7 +27,6 @@ START = "\x01"
 END = "\x02"
 CAPITAL = "\x03"
 NOTICE = "\x04"
-MARKS = (START, END, CAPITAL, NOTICE)
 
 DIRECTIONS = ("=", ">", "<")
 
@@ -73,10 +73,6 @@ def bracketing_records():
 
 def restoring_records():
     return [(CAPITAL + low, up) for up, low in UPPER]
-
-
-def removing_records():
-    return [(START, ""), (END, ""), (CAPITAL, "")]
 
 
 BRACKETING = bracketing_records()
@@ -223,8 +219,11 @@ def compile_direction(entries, forward, notice):
     records += word_records(protected)
     records += splitting
     records += word_records(ordinary)
+    # Unknown words still carry their brackets, which would keep a CAPITAL mark away from its
+    # letter: brackets go first, then capitals come back, then the marks left over go.
+    records += [(START, ""), (END, "")]
     records += restoring_records()
-    records += removing_records()
+    records += [(CAPITAL, "")]
     seen = set()
     for find, _ in records:
         if find in seen:

@@ -1,0 +1,287 @@
+#include "app/dictionary_lint.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "app/field_reader.h"
+#include "app/find_value.h"
+#include "core/cp1252.h"
+#include "core/utf8.h"
+
+namespace tarvo {
+namespace {
+
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool onlyMarks(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (!isControl(nextCodePoint(utf8, pos))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct LintRecord {
+    std::size_t line = 0;
+    std::string find;
+    std::string replacement;
+    bool findIsBlankLine = false;
+};
+
+// The lines of the text, split by the reader's line-end rules (CR LF, lone CR, lone LF).
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+bool isBlankLine(const std::vector<std::string_view>& lines, std::size_t line) {
+    if (line == 0 || line > lines.size()) {
+        return false;
+    }
+    std::string_view text = lines[line - 1];
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+bool blankLineField(const Field& field, const std::vector<std::string_view>& lines) {
+    return !field.quoted && field.value.empty() && isBlankLine(lines, field.line);
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + escapeForDisplay(text) + "\"";
+}
+
+// Whether a replacement can put `find` back into a text that holds none of it: by containing it,
+// by completing it with the text on either side, or by joining the text around it.
+bool canRecreate(std::string_view replacement, std::string_view find) {
+    if (replacement.find(find) != std::string_view::npos ||
+        find.find(replacement) != std::string_view::npos) {
+        return true;
+    }
+    for (std::size_t n = 1; n < find.size() && n <= replacement.size(); ++n) {
+        if (replacement.substr(replacement.size() - n) == find.substr(0, n) ||
+            replacement.substr(0, n) == find.substr(find.size() - n)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every distinct substring of `text` that is the find of some record, with that record's index.
+template <typename Visit>
+void forEachFindInside(std::string_view text,
+                       const std::unordered_map<std::string_view, std::vector<std::size_t>>& finds,
+                       Visit visit) {
+    for (std::size_t start = 0; start < text.size(); ++start) {
+        for (std::size_t length = 1; start + length <= text.size(); ++length) {
+            auto it = finds.find(text.substr(start, length));
+            if (it != finds.end()) {
+                visit(it->first, it->second);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string escapeForDisplay(std::string_view utf8) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::size_t before = pos;
+        char32_t c = nextCodePoint(utf8, pos);
+        if (isControl(c) || c == '"' || c == '\\') {
+            char buffer[12];
+            std::snprintf(buffer, sizeof buffer, c > 0xFF ? "\\u%04X" : "\\x%02X",
+                          static_cast<unsigned>(c));
+            out += buffer;
+        } else {
+            out.append(utf8.substr(before, pos - before));
+        }
+    }
+    return out;
+}
+
+std::string_view lintKindName(LintKind kind) {
+    switch (kind) {
+        case LintKind::blankLine:
+            return "blank-line";
+        case LintKind::endsInsideRecord:
+            return "ends-inside-record";
+        case LintKind::emptyFind:
+            return "empty-find";
+        case LintKind::duplicateFind:
+            return "duplicate-find";
+        case LintKind::rewrittenOutput:
+            return "rewritten-output";
+        case LintKind::neverMatches:
+            return "never-matches";
+        case LintKind::numericFind:
+            return "numeric-find";
+    }
+    return "unknown";
+}
+
+std::string formatFinding(const LintFinding& finding) {
+    return std::to_string(finding.line) + ": " + std::string(lintKindName(finding.kind)) + ": " +
+           finding.message;
+}
+
+std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
+    const std::string text = decodeCp1252(fileBytes);
+    const std::vector<std::string_view> lines = splitLines(text);
+    std::vector<LintFinding> findings;
+    auto report = [&findings](std::size_t line, LintKind kind, std::string message) {
+        findings.push_back({line, kind, std::move(message)});
+    };
+
+    // The same pairing as the engine's reader, keeping each field's form.
+    std::vector<LintRecord> records;
+    FieldReader reader(text);
+    while (!reader.atEnd()) {
+        std::size_t lineBefore = reader.line();
+        std::optional<Field> find = reader.next();
+        if (!find) {
+            report(lineBefore, LintKind::endsInsideRecord,
+                   "only blanks follow the last record: the file ends inside a record, so the "
+                   "unchanged-text swap is skipped");
+            break;
+        }
+        const bool findBlank = blankLineField(*find, lines);
+        std::optional<Field> replacement = reader.next();
+        if (!replacement) {
+            report(find->line, LintKind::endsInsideRecord,
+                   findBlank ? std::string("blank line after the last record: the file ends "
+                                           "inside a record, so the unchanged-text swap is skipped")
+                             : "the file ends inside a record: the find " + quoted(find->value) +
+                                   " has no replacement, so the unchanged-text swap is skipped");
+            break;
+        }
+        if (findBlank) {
+            report(find->line, LintKind::blankLine,
+                   "blank line reads as an empty find: the fields after it pair up shifted by one");
+        }
+        if (blankLineField(*replacement, lines)) {
+            report(replacement->line, LintKind::blankLine,
+                   "blank line reads as an empty replacement: the fields after it pair up "
+                   "shifted by one");
+        }
+        if (!find->quoted) {
+            if (std::optional<std::string> number = plainNumberForm(find->value);
+                number && *number != find->value) {
+                report(find->line, LintKind::numericFind,
+                       "unquoted find " + find->value +
+                           " is read as a number and searched for as " + *number +
+                           "; quote it to search for " + quoted(find->value));
+            }
+        }
+        records.push_back({find->line, findText(*find), std::move(replacement->value), findBlank});
+    }
+
+    std::unordered_map<std::string_view, std::vector<std::size_t>> finds;
+    std::vector<bool> checked(records.size(), false);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const LintRecord& record = records[i];
+        if (record.find.empty()) {
+            if (!record.findIsBlankLine) {
+                report(record.line, LintKind::emptyFind, "empty find: the record changes nothing");
+            }
+            continue;
+        }
+        auto [it, inserted] = finds.try_emplace(record.find);
+        if (!inserted) {
+            report(record.line, LintKind::duplicateFind,
+                   "same find " + quoted(record.find) + " as line " +
+                       std::to_string(records[it->second.front()].line));
+        } else {
+            checked[i] = true;
+        }
+        it->second.push_back(i);
+    }
+
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const LintRecord& record = records[i];
+        if (record.replacement.empty()) {
+            continue;
+        }
+        std::optional<std::size_t> first;
+        forEachFindInside(record.replacement, finds,
+                          [&](std::string_view find, const std::vector<std::size_t>& at) {
+                              if (onlyMarks(find)) {
+                                  return;
+                              }
+                              auto later = std::upper_bound(at.begin(), at.end(), i);
+                              if (later != at.end() && (!first || *later < *first)) {
+                                  first = *later;
+                              }
+                          });
+        if (first) {
+            report(record.line, LintKind::rewrittenOutput,
+                   "the replacement " + quoted(record.replacement) + " is rewritten by line " +
+                       std::to_string(records[*first].line) + " (find " +
+                       quoted(records[*first].find) + ")");
+        }
+    }
+
+    // For each find, the first record from its own on that could put it back after it ran.
+    std::vector<std::optional<std::size_t>> recreatedBy(records.size());
+    std::vector<bool> recreatedKnown(records.size(), false);
+    auto firstRecreator = [&](std::size_t i) {
+        if (!recreatedKnown[i]) {
+            recreatedKnown[i] = true;
+            for (std::size_t k = i; k < records.size(); ++k) {
+                if (canRecreate(records[k].replacement, records[i].find)) {
+                    recreatedBy[i] = k;
+                    break;
+                }
+            }
+        }
+        return recreatedBy[i];
+    };
+    for (std::size_t j = 0; j < records.size(); ++j) {
+        if (!checked[j]) {
+            continue;
+        }
+        std::optional<std::size_t> shadow;
+        forEachFindInside(records[j].find, finds,
+                          [&](std::string_view find, const std::vector<std::size_t>& at) {
+                              std::size_t i = at.front();
+                              if (i >= j || find == records[j].find) {
+                                  return;
+                              }
+                              std::optional<std::size_t> k = firstRecreator(i);
+                              if ((!k || *k >= j) && (!shadow || i < *shadow)) {
+                                  shadow = i;
+                              }
+                          });
+        if (shadow) {
+            report(records[j].line, LintKind::neverMatches,
+                   "never matches: line " + std::to_string(records[*shadow].line) +
+                       " replaces every " + quoted(records[*shadow].find) +
+                       " in the text before it, and no record in between puts one back");
+        }
+    }
+
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const LintFinding& a, const LintFinding& b) { return a.line < b.line; });
+    return findings;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo {
+
+// What can be wrong with a dictionary file, read as the engine reads it.
+enum class LintKind {
+    blankLine,         // an empty field of its own: every later record pairs up shifted by one
+    endsInsideRecord,  // the last record has a find but no replacement
+    emptyFind,         // a record that can never change anything
+    duplicateFind,     // the same find as an earlier record
+    rewrittenOutput,   // a later record's find occurs inside this record's replacement
+    neverMatches,      // an earlier record always removes this record's find from the text first
+    numericFind,       // an unquoted number that is searched for in another form
+};
+
+struct LintFinding {
+    std::size_t line = 0;
+    LintKind kind = LintKind::emptyFind;
+    std::string message;
+};
+
+// Checks a dictionary file's bytes (Windows-1252). Findings come in line order.
+//
+// Control characters are marks that a compiled dictionary puts into the text and takes out again:
+// no one types them, so a find made only of marks (joining or removing them) is not counted as
+// rewriting another record's output.
+std::vector<LintFinding> lintDictionary(std::string_view fileBytes);
+
+// Short stable name of a kind, as the command line prints it ("blank-line", ...).
+std::string_view lintKindName(LintKind kind);
+
+// "12: duplicate-find: ..." for one finding.
+std::string formatFinding(const LintFinding& finding);
+
+// The text with control characters, double quotes and backslashes written as \xNN escapes, so
+// that findings stay readable on one line.
+std::string escapeForDisplay(std::string_view utf8);
+
+}  // namespace tarvo
