@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/fast_substitution.h"
+
 namespace tarvo {
 namespace {
 
@@ -76,7 +78,11 @@ Substitution substituteReference(std::string_view text, std::span<const Record> 
 }
 
 Substitution substitute(std::string_view text, std::span<const Record> records) {
-    return substituteReference(text, records, textLimitFor(text.size()));
+    const std::size_t limit = textLimitFor(text.size());
+    if (preferIndexed(text.size(), records)) {
+        return substituteIndexed(text, records, limit);
+    }
+    return substituteFiltered(text, records, limit);
 }
 
 }  // namespace tarvo
