@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
+
+#include "ribbon/system_services.h"
+#include "ribbon_fixture.h"
+
+namespace tarvo::ribbon {
+namespace {
+
+TEST(SystemErrorNumber, CombinesTheCodeWith10000BitByBit) {
+    EXPECT_EQ(systemErrorNumber(5), 10005);
+    EXPECT_EQ(systemErrorNumber(16), 10000);  // bit 4 is already in 10000
+    EXPECT_EQ(systemErrorNumber(80), 10064);
+    EXPECT_EQ(systemErrorNumber(0), 10000);
+}
+
+TEST(SystemErrorText, GivesTheSystemsTextOrNothing) {
+    EXPECT_FALSE(SystemErrorText(ENOENT).empty());
+    EXPECT_NE(SystemErrorText(ENOENT), SystemErrorText(EACCES));
+    EXPECT_EQ(SystemErrorText(987654), "");
+}
+
+TEST(TempFiles, UniqueOwnerOnlyFilesWithThePrefixInTheTemporaryDirectory) {
+    testing::PrivateTempDir temp;
+    std::string folder = TempPath();
+    EXPECT_EQ(folder, temp.path().string() + "/");
+    std::set<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        TempFile file = TempFileName("LRP", "");
+        ASSERT_GE(file.descriptor, 0);
+        EXPECT_EQ(file.name.rfind(folder + "LRP", 0), 0u) << file.name;
+        struct stat info {};
+        ASSERT_EQ(::fstat(file.descriptor, &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(info.st_size, 0);
+        ::close(file.descriptor);
+        names.insert(file.name);
+    }
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(temp.filesStartingWith("LRP").size(), 3u);
+    for (const std::string& name : names) {
+        DeleteTempFile(name);
+    }
+    EXPECT_TRUE(temp.filesStartingWith("LRP").empty());
+    DeleteTempFile("");  // ignored
+    DeleteTempFile(folder + "LRPnothing");
+
+    // A folder given explicitly, without its separator; and one that does not exist.
+    TempFile inFolder = TempFileName("X", temp.path().string());
+    EXPECT_EQ(inFolder.name.rfind(folder + "X", 0), 0u);
+    ::close(inFolder.descriptor);
+    EXPECT_EQ(testing::errorNumber([&] { TempFileName("LRP", folder + "missing/"); }),
+              systemErrorNumber(ENOENT));
+}
+
+TEST(ProgramName, IsTheExecutableWithoutFolderOrExtension) {
+    EXPECT_EQ(programName(), "ribbon_tests");
+}
+
+}  // namespace
+}  // namespace tarvo::ribbon
