@@ -189,36 +189,41 @@ def word_order(find):
     return (-find.count(START), -len(find), find)
 
 
-def word_records(pairs):
+def word_records(pairs, splitting):
+    """Two records per key: lower case (which also serves Capitalised words) and UPPER CASE.
+
+    A key that ends like a split suffix has already been cut by the split when its records run
+    ("tamu" is "\x01ta\x02 meu" by then), so its records search for the cut form. Its uncut form
+    is still needed when it is the stem of a longer word ("bukuku" becomes "\x01buku\x02 keu").
+    """
     records = []
-    for key, (value, _line) in sorted(pairs.items(), key=lambda kv: word_order(bracket(kv[0]))):
-        records.append((bracket(key), value))
-        up = upper_find(key)
-        if up != records[-1][0]:
-            records.append((up, upper_replacement(value)))
-    return records
+    for key, (value, _line) in pairs.items():
+        for find, replacement in ((bracket(key), value),
+                                  (upper_find(key), upper_replacement(value))):
+            cut = apply_records(find, splitting)
+            if cut != find:
+                records.append((cut, replacement))
+            if key != value:
+                records.append((find, replacement))
+    unique = {}
+    for find, replacement in records:
+        unique.setdefault(find, replacement)
+    return sorted(unique.items(), key=lambda record: word_order(record[0]))
 
 
 def compile_direction(entries, forward, notice):
     pairs, suffixes = direction_pairs(entries, forward)
+    # A possessive suffix is cut off any word, so that an unknown stem still gets its suffix
+    # translated ("kampungmu" is "anek meu"); words that only end like it are put back whole by
+    # their own records below.
     splitting = []
     for suffix, (value, _line) in sorted(suffixes.items(), key=lambda kv: (-len(kv[0]), kv[0])):
         splitting.append((suffix + END, END + " " + value))
         splitting.append(("".join(CAPITAL + c for c in suffix) + END, END + " " + value.upper()))
-    # Words a suffix split would cut into (the suffix's own word, or words merely ending like it)
-    # are translated, or kept as they are, before the split runs.
-    protected, ordinary = {}, {}
-    for key, pair in pairs.items():
-        finds = (bracket(key), upper_find(key))
-        if any(split_find in f for split_find, _ in splitting for f in finds):
-            protected[key] = pair
-        elif key != pair[0]:
-            ordinary[key] = pair
     records = [(NOTICE + notice, "")]
     records += BRACKETING
-    records += word_records(protected)
     records += splitting
-    records += word_records(ordinary)
+    records += word_records(pairs, splitting)
     # Unknown words still carry their brackets, which would keep a CAPITAL mark away from its
     # letter: brackets go first, then capitals come back, then the marks left over go.
     records += [(START, ""), (END, "")]

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 namespace tarvo {
 namespace {
@@ -73,6 +74,10 @@ const LintCase kLintCases[] = {
      "ab\x02\",\"ba\"\r\n\"\x01\",\"\"\r\n\"\x02\",\"\"\r\n",
      {}},
 };
+
+void PrintTo(const LintCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DictionaryLint : public ::testing::TestWithParam<LintCase> {};
 

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/dictionary.h"
+#include "app/dictionary_lint.h"
+#include "app/substitution.h"
+#include "core/cp1252.h"
+#include "core/file_io.h"
+
+namespace tarvo {
+namespace {
+
+const std::string kIndonesian = std::string(TARVO_PROGRAM_DIR) + "/indonesia0.dic";
+const std::string kLampung = std::string(TARVO_PROGRAM_DIR) + "/lampung0.dic";
+
+const Dictionary& dictionaryAt(const std::string& path) {
+    static const Dictionary indonesian = parseDictionary(readWholeFile(kIndonesian));
+    static const Dictionary lampung = parseDictionary(readWholeFile(kLampung));
+    return path == kIndonesian ? indonesian : lampung;
+}
+
+std::string translate(const std::string& path, const std::string& text) {
+    return substitute(text, dictionaryAt(path).records).text;
+}
+
+struct TranslationCase {
+    const char* what;
+    std::string source;
+    std::string expected;
+};
+
+void PrintTo(const TranslationCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// Indonesian to Lampung.
+const TranslationCase kToLampung[] = {
+    {"words", "saya mau makan ikan", "nyak ago mengan punyeu"},
+    {"sentence start and punctuation", "Saya mau ke pasar, kamu?", "Nyak ago dak pasar, nikeu?"},
+    {"upper case", "SAYA MAU KE RUMAH", "NYAK AGO DAK NUWO"},
+    {"phrase before its words", "hari ini", "dawah ijo"},
+    {"the words of the phrase alone", "hari, ini", "arei, ijo"},
+    {"capitalised phrase", "Hari ini kita belajar.", "Dawah ijo gham belajar."},
+    {"three-word phrase", "di belakang rumah", "di juyeu"},
+    {"phrase ending in punctuation", "Tidak, saya tidak tahu.", "Mak wak, nyak mak pandai."},
+    {"apostrophe in the output", "nanti saja", "na'en gaweh"},
+    {"a word inside a longer unknown word stays", "kapasitas apa", "kapasitas nyow"},
+    {"a word at the start of a longer unknown word stays", "kekeluargaan ke", "kekeluargaan dak"},
+    {"output is never translated again", "mudah tunai", "tunai kuttan"},
+    {"hyphenated repetition", "main-main", "mider-mider"},
+    {"possessive suffix of a known word", "kampungmu", "anek meu"},
+    {"capitalised word with a suffix", "Sepedaku", "Sepidah keu"},
+    {"possessive suffix of an unknown stem", "motormu", "motor meu"},
+    {"suffix on a word that itself ends like one", "bukuku", "bukeu keu"},
+    {"words that merely end like a suffix stay whole", "tamu ilmu kamu", "tamu ilmeu nikeu"},
+    {"upper case suffix", "KAMPUNGMU", "ANEK MEU"},
+    {"line breaks and tabs kept", "saya\r\ndan\tkamu\n", "nyak\r\njamo\tnikeu\n"},
+    {"mixed case word is not a known word", "sAya", "sAya"},
+};
+
+// Lampung to Indonesian.
+const TranslationCase kToIndonesian[] = {
+    {"words", "nyak ago mengan punyeu", "saya mau makan ikan"},
+    {"sentence start and punctuation", "Nyow kabar meu?", "Apa kabar mu?"},
+    {"upper case", "NYAK AGO DAK NUWO", "SAYA MAU KE RUMAH"},
+    {"phrase before its words", "dawah ijo", "hari ini"},
+    {"variant spellings are understood", "iyyo, ikam", "dia, saya"},
+    {"apostrophe inside a word", "Na'en nyak belei.", "Nanti saya beli."},
+    {"negation standing alone", "Mak wak, nyak mak pandai.", "Tidak, saya tidak tahu."},
+    {"a word inside a longer unknown word stays", "kanyakan dak", "kanyakan ke"},
+};
+
+class ToLampung : public ::testing::TestWithParam<TranslationCase> {};
+class ToIndonesian : public ::testing::TestWithParam<TranslationCase> {};
+
+TEST_P(ToLampung, TranslatesWholeWordsInTheirCase) {
+    EXPECT_EQ(translate(kIndonesian, GetParam().source), GetParam().expected) << GetParam().what;
+}
+
+TEST_P(ToIndonesian, TranslatesWholeWordsInTheirCase) {
+    EXPECT_EQ(translate(kLampung, GetParam().source), GetParam().expected) << GetParam().what;
+}
+
+std::string testName(const char* what) {
+    std::string name;
+    for (const char* p = what; *p; ++p) {
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToLampung, ::testing::ValuesIn(kToLampung),
+                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
+                             return testName(info.param.what);
+                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ToIndonesian, ::testing::ValuesIn(kToIndonesian),
+                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
+                             return testName(info.param.what);
+                         });
+
+// Every character Windows-1252 can hold, typed alone, in runs, and next to punctuation: none of it
+// is a known word, so each text must come back byte for byte, or the automatic swap breaks.
+std::vector<std::string> textsWithoutKnownWords() {
+    std::string everyCharacter;
+    std::string spaced;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        if (byte == 0x7F) {
+            continue;
+        }
+        std::string one = decodeCp1252(std::string(1, static_cast<char>(byte)));
+        everyCharacter += one;
+        spaced += one + " ";
+    }
+    return {
+        "",
+        " ",
+        everyCharacter,
+        spaced,
+        "Qwerty xyzzy, ZZZ! McDonald's 3.14 -- x1y2",
+        "\u00C9COLE \u00E9cole \u0160koda \u0178 stra\u00DFe \u00C6ON",
+        "tab\there\r\nnew line\rold line\n",
+        "x-y 'q' \"r\" (s) [t] {u} 100% #7 @mail ~/path",
+    };
+}
+
+TEST(CompiledDictionaries, LeaveTextWithoutKnownWordsUnchanged) {
+    for (const std::string& path : {kIndonesian, kLampung}) {
+        for (const std::string& text : textsWithoutKnownWords()) {
+            EXPECT_EQ(translate(path, text), text) << path;
+        }
+    }
+}
+
+TEST(CompiledDictionaries, LintClean) {
+    for (const std::string& path : {kIndonesian, kLampung}) {
+        std::vector<LintFinding> findings = lintDictionary(readWholeFile(path));
+        for (const LintFinding& finding : findings) {
+            ADD_FAILURE() << path << ":" << formatFinding(finding);
+        }
+    }
+}
+
+TEST(CompiledDictionaries, AreQuotedRecordsOnCrLfLinesWithTheLicenceFirst) {
+    for (const std::string& path : {kIndonesian, kLampung}) {
+        const std::string bytes = readWholeFile(path);
+        ASSERT_FALSE(bytes.empty()) << path;
+        ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << path;
+        std::size_t start = 0;
+        std::size_t lines = 0;
+        while (start < bytes.size()) {
+            std::size_t end = bytes.find("\r\n", start);
+            ASSERT_NE(end, std::string::npos) << path;
+            const std::string line = bytes.substr(start, end - start);
+            ++lines;
+            // "find","replacement": exactly four double quotes, a comma between the two fields.
+            ASSERT_GE(line.size(), 5u) << path << " line " << lines;
+            EXPECT_EQ(line.front(), '"') << path << " line " << lines;
+            EXPECT_EQ(line.back(), '"') << path << " line " << lines;
+            EXPECT_EQ(std::count(line.begin(), line.end(), '"'), 4) << path << " line " << lines;
+            EXPECT_NE(line.find("\",\""), std::string::npos) << path << " line " << lines;
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << path << " line " << lines;
+            start = end + 2;
+        }
+        const Dictionary& dictionary = dictionaryAt(path);
+        EXPECT_EQ(dictionary.records.size(), lines) << path;
+        EXPECT_FALSE(dictionary.endsInsideRecord) << path;
+        ASSERT_FALSE(dictionary.records.empty());
+        EXPECT_NE(dictionary.records.front().find.find("GNU General Public License"),
+                  std::string::npos)
+            << path;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
