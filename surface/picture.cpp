@@ -38,6 +38,9 @@ int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
         return 0;
     }
     std::size_t n = std::min<std::size_t>(std::size_t(length), reader->bytes.size() - reader->offset);
+    if (n == 0) {
+        return 0;
+    }
     std::memcpy(out, reader->bytes.data() + reader->offset, n);
     reader->offset += n;
     return int(n);
