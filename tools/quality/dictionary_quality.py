@@ -74,6 +74,9 @@ def main(argv=None):
     parser.add_argument("--show", action="store_true", help="print every translation")
     args = parser.parse_args(argv)
 
+    if not Path(args.translator).is_file():
+        print(f"no translator at {args.translator}: build it first", file=sys.stderr)
+        return 1
     pairs = read_pairs(args.sentences, args.dialect)
     if not pairs:
         print(f"no sentence pairs of dialect {args.dialect} in {args.sentences}", file=sys.stderr)
