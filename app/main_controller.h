@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/main_view.h"
+#include "app/translation.h"
+
+namespace tarvo {
+
+// Typing and pasting stop at this many characters; text the program puts in is never cut.
+inline constexpr std::int64_t kSourceLimit = 254;
+// The virtual-key code of F5, whatever the toolkit calls it.
+inline constexpr int kKeyF5 = 116;
+
+inline constexpr std::string_view kLimitMessage = "Konversi masih terbatas sebanyak 254 karakter";
+inline constexpr std::string_view kNewQuestion = "Batalkan tulisan sebelumnya?";
+inline constexpr std::string_view kFontResetMessage =
+    "Format penggaya tulisan sudah dikembalikan seperti semula";
+inline constexpr std::string_view kTitleInformation = "Informasi";
+inline constexpr std::string_view kTitleNotice = "Pemberitahuan";
+
+// Characters left before the limit. A wide type: an opened document may hold far more than a
+// 16-bit counter can count down.
+std::int64_t charactersLeft(std::string_view sourceText);
+
+// The main window's behaviour: the direction, the character counter, F5, clearing the target,
+// the commands and the routing of the ribbon's events. Everything it shows goes through the view.
+class MainController : private TranslationPanel {
+public:
+    MainController(MainView& view, DictionaryLoader dictionaries);
+
+    // The window as designed, before the first change of the source text.
+    void start();
+
+    // Window events.
+    void sourceChanged();
+    // Returns whether the key was consumed; F5 never is.
+    bool sourceKeyDown(int virtualKey);
+    // A key that produces a character (Backspace included), before it takes effect.
+    void sourceKeyPress();
+    void sourceFocused();
+
+    // Commands.
+    void translate();
+    void swap();
+    void newDocument();
+    void save();
+    void open();
+    void about();
+    void donation();
+    void resetFont();
+
+    // The ribbon's six events, routed by the identifier alone.
+    void ribbonButtonClick(std::string_view id, std::string_view caption);
+    void ribbonMenuClick(std::string_view id, std::string_view caption);
+    void ribbonMainMenuClick();
+    void ribbonCatClick(std::string_view id, std::string_view caption);
+    void ribbonTabClick(std::string_view id, std::string_view caption);
+    void ribbonCustomClick(std::string_view id, std::string_view caption);
+
+    std::string directionFlag() const override { return flag_; }
+
+private:
+    std::string sourceText() const override;
+    void setSourceText(const std::string& text) override;
+    std::string targetText() const override;
+    void setTargetText(const std::string& text) override;
+    void setDirection(const Direction& direction) override;
+
+    void tellProblems(const TranslationReport& report);
+
+    MainView& view_;
+    TranslationCommands commands_;
+    std::string flag_{kIndonesianToLampung.flag};
+    // Problems already told, so repeating a translation does not repeat the message.
+    std::set<std::string> toldProblems_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace tarvo {
+
+class MainController;
+
+// What the main window's behaviour needs from the window itself. Texts are UTF-8 with CR LF line
+// ends, as the text areas of the original hold them: a line break counts as two characters
+// toward the 254-character limit and is written as CR LF in a document.
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    virtual std::string sourceText() const = 0;
+    // A change of the source area. When the text differs from what the area holds, the view
+    // reports it through MainController::sourceChanged before returning, exactly as it does for
+    // typing; setting the text the area already holds is no change.
+    virtual void setSourceText(const std::string& text) = 0;
+    virtual std::string targetText() const = 0;
+    virtual void setTargetText(const std::string& text) = 0;
+
+    // Status panel 1 (the direction) and panel 3 (the characters left).
+    virtual void setDirectionPanel(const std::string& text, const std::string& toolTip) = 0;
+    virtual void setCounterPanel(const std::string& text) = 0;
+
+    // Modal message boxes with an information icon.
+    virtual void showMessage(const std::string& text, const std::string& title) = 0;
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+
+    // Modal windows: the caller goes on when they are closed.
+    virtual void showAbout() = 0;
+    virtual void showDonation() = 0;
+
+    // The document dialogs; an empty name means the user cancelled.
+    virtual std::string askSaveFileName() = 0;
+    virtual std::string askOpenFileName() = 0;
+
+    virtual void focusSource() = 0;
+    virtual void resetSourceFont() = 0;
+    virtual void refreshRibbon() = 0;
+};
+
+}  // namespace tarvo

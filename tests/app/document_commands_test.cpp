@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/main_controller.h"
+#include "core/file_io.h"
+#include "tests/support/fake_main_view.h"
+
+namespace tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::dictionariesFrom;
+using testing::FakeMainView;
+
+class DocumentCommands : public ::testing::Test {
+protected:
+    DocumentCommands()
+        : controller(view, dictionariesFrom({{"indonesia0.dic", "\"saya\",\"nyak\"\r\n"},
+                                             {"lampung0.dic", "\"nyak\",\"saya\"\r\n"}})) {
+        view.controller = &controller;
+        controller.start();
+        std::string pattern = (fs::temp_directory_path() / "tarvo-documents-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+    }
+    ~DocumentCommands() override { fs::remove_all(folder); }
+
+    std::string pathOf(const std::string& name) const { return (folder / name).string(); }
+    static std::string bytesOf(const std::string& path) { return readWholeFile(path); }
+    static void write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    FakeMainView view;
+    MainController controller;
+    fs::path folder;
+};
+
+TEST_F(DocumentCommands, SaveWithAnEmptySourceShowsNoDialog) {
+    view.log.clear();
+    controller.save();
+    EXPECT_TRUE(view.log.empty());
+}
+
+TEST_F(DocumentCommands, CancellingEitherDialogChangesNothing) {
+    view.type("saya");
+    view.target = "nyak";
+    view.log.clear();
+    controller.save();
+    controller.open();
+    EXPECT_EQ(view.log, (std::vector<std::string>{"save dialog", "open dialog"}));
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(view.source, "saya");
+}
+
+TEST_F(DocumentCommands, SavedTextsComeBackAsTheFormatAllows) {
+    struct Row {
+        const char* name;
+        std::string text;
+        std::string fileBytes;
+        std::string readBack;
+    };
+    const Row rows[] = {
+        {"one line", "saya", "\"saya\"\r\n", "saya"},
+        {"several lines", "satu\r\ndua\r\n", "\"satu\r\ndua\r\n\"\r\n", "satu\r\ndua\r\n"},
+        {"a double quote is written whole and ends the text when read", "a \"b\" c",
+         "\"a \"b\" c\"\r\n", "a "},
+        {"more than 254 characters", std::string(300, 'k'), "\"" + std::string(300, 'k') + "\"\r\n",
+         std::string(300, 'k')},
+        {"Windows-1252", "caf\xC3\xA9", "\"caf\xE9\"\r\n", "caf\xC3\xA9"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string path = pathOf("doc");  // no extension: used as typed
+        fs::remove(path);
+        view.type(row.text);
+        view.saveNames = {path};
+        view.answers = {true};
+        controller.save();
+        EXPECT_EQ(bytesOf(path), row.fileBytes);
+
+        view.type("lain");
+        view.openNames = {path};
+        controller.open();
+        EXPECT_EQ(view.source, row.readBack);
+    }
+    EXPECT_EQ(fs::directory_iterator(folder)->path().filename(), "doc");
+}
+
+TEST_F(DocumentCommands, SaveAsksBeforeReplacingAFile) {
+    const std::string path = pathOf("ada.tm_");
+    write(path, "\"lama\"\r\n");
+    view.type("baru");
+
+    view.saveNames = {path};
+    view.answers = {false};
+    controller.save();
+    EXPECT_EQ(bytesOf(path), "\"lama\"\r\n");
+    EXPECT_EQ(view.entries("ask").size(), 1u);
+
+    view.saveNames = {path};
+    view.answers = {true};
+    controller.save();
+    EXPECT_EQ(bytesOf(path), "\"baru\"\r\n");
+}
+
+TEST_F(DocumentCommands, AFailedSaveTellsTheUser) {
+    view.type("saya");
+    const std::string path = pathOf("no-such-folder/doc.tm_");
+    view.saveNames = {path};
+    view.log.clear();
+    controller.save();
+    const auto told = view.entries("message");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with("message Informasi: Dokumen tidak dapat disimpan:\r\n" + path))
+        << told[0];
+    EXPECT_EQ(view.source, "saya");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(DocumentCommands, AFailedOpenKeepsTheTextAndSaysWhy) {
+    view.type("teks yang berharga");
+    view.target = "terjemahan";
+    const std::string path = pathOf("hilang.tm_");
+    view.openNames = {path};
+    view.log.clear();
+    controller.open();
+    EXPECT_EQ(view.source, "teks yang berharga");
+    EXPECT_EQ(view.target, "terjemahan");
+    const auto told = view.entries("message");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].starts_with("message Informasi: Dokumen tidak dapat dibuka:\r\n" + path))
+        << told[0];
+
+    // A folder is no document either.
+    view.openNames = {folder.string()};
+    controller.open();
+    EXPECT_EQ(view.source, "teks yang berharga");
+    EXPECT_EQ(view.entries("message").size(), 2u);
+}
+
+TEST_F(DocumentCommands, OpenTranslatesAndPlainTextStopsAtTheFirstComma) {
+    const std::string path = pathOf("plain.txt");
+    write(path, "saya, kamu\r\nlagi\r\n");
+    view.openNames = {path};
+    controller.open();
+    EXPECT_EQ(view.source, "saya");
+    EXPECT_EQ(view.target, "nyak");
+}
+
+TEST_F(DocumentCommands, OpeningALongDocumentWarnsBeforeTranslating) {
+    const std::string path = pathOf("long.tm_");
+    write(path, "\"" + std::string(260, 's') + "\"\r\n");
+    view.openNames = {path};
+    view.log.clear();
+    controller.open();
+    EXPECT_EQ(view.source, std::string(260, 's'));
+    EXPECT_EQ(view.counter, "Count : -6");
+    const auto& log = view.log;
+    auto at = [&](const std::string& entry) {
+        return std::find(log.begin(), log.end(), entry) - log.begin();
+    };
+    EXPECT_LT(at("donation"), at("target=" + std::string(260, 's')));
+    // The text is in neither dictionary: the direction swaps once.
+    EXPECT_EQ(controller.directionFlag(), "1");
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,91 @@
+#include "app/ribbon_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+namespace {
+
+// Writes each operation as one line, in the order the ribbon receives them.
+class RecordingRibbon : public RibbonTarget {
+public:
+    std::vector<std::string> calls;
+    bool themeFails = false;
+
+    void setTheme(int theme) override {
+        calls.push_back("Theme " + std::to_string(theme));
+        if (themeFails) {
+            throw std::runtime_error("picture 117 of theme SILVER is damaged");
+        }
+    }
+    void attachImageList() override { calls.push_back("ImageList"); }
+    void setIcon(int picture) override { calls.push_back("Icon " + std::to_string(picture)); }
+    void setCaption(const std::string& caption) override { calls.push_back("Caption " + caption); }
+    void setShowCustomMenu(bool show) override {
+        calls.push_back(std::string("ShowCustomMenu ") + (show ? "True" : "False"));
+    }
+    void addTopButton(const RibbonTopButtonItem& b) override {
+        calls.push_back("AddTopButton " + b.id + "|" + b.caption + "|" + std::to_string(b.picture));
+    }
+    void addTab(const RibbonTabItem& t) override {
+        calls.push_back("AddTab " + t.id + "|" + t.caption);
+    }
+    void addCat(const RibbonGroupItem& g) override {
+        calls.push_back("AddCat " + g.id + "|" + g.tab + "|" + g.caption + "|" +
+                        (g.dialogButton ? "True" : "False"));
+    }
+    void addButton(const RibbonButtonItem& b) override {
+        calls.push_back("AddButton " + b.id + "|" + b.group + "|" + b.caption + "|" +
+                        std::to_string(b.picture) + "|" + (b.more ? "True" : "False") + "|" +
+                        b.toolTip);
+    }
+    void refresh() override { calls.push_back("Refresh"); }
+};
+
+const std::vector<std::string> kExpectedCalls = {
+    "Theme 2",
+    "ImageList",
+    "Icon 8",
+    "Caption Tarvo Translator - [Lite]",
+    "ShowCustomMenu False",
+    "AddTopButton 15|Refresh|10",
+    "AddTab 1|Beranda",
+    "AddTab 3|Tentang",
+    "AddCat 1|1|Standar|True",
+    "AddCat 2|1|Proses|True",
+    "AddCat 3|1||True",
+    "AddCat 31|3||True",
+    "AddCat 32|3||True",
+    "AddButton 1|1|Baru|1|False|Buat dokumen baru",
+    "AddButton 2|1|Simpan|2|False|Simpan dokumen",
+    "AddButton 3|1|Buka|3|False|Buka dokumen",
+    "AddButton 4|2|Terjemahkan\r\n[F5]|4|False|Terjemahkan / tekan tombol F5",
+    "AddButton 5|2|Tukar Bahasa|5|False|Tukar Bahasa",
+    "AddButton 6|3|visit lampung|17|False|visit lampung",
+    "AddButton 31|31|Upgrade|18|False|Upgrade",
+    "AddButton 32|32|Tentang Kami|6|False|Tentang Kami",
+    "Refresh",
+};
+
+TEST(RibbonSetup, FillsTheRibbonInItsFixedOrder) {
+    RecordingRibbon ribbon;
+    std::vector<std::string> errors;
+    configureRibbon(ribbon, mainRibbonSetup(), [&](const std::string& e) { errors.push_back(e); });
+    EXPECT_EQ(ribbon.calls, kExpectedCalls);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST(RibbonSetup, ADamagedThemeIsReportedAndTheRestStillLoads) {
+    RecordingRibbon ribbon;
+    ribbon.themeFails = true;
+    std::vector<std::string> errors;
+    configureRibbon(ribbon, mainRibbonSetup(), [&](const std::string& e) { errors.push_back(e); });
+    EXPECT_EQ(ribbon.calls, kExpectedCalls);
+    EXPECT_EQ(errors, (std::vector<std::string>{"picture 117 of theme SILVER is damaged"}));
+}
+
+}  // namespace
+}  // namespace tarvo
