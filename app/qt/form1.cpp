@@ -1,0 +1,324 @@
+#include "app/qt/form1.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+
+#include "app/qt/caps_lock.h"
+#include "app/qt/ribbon_placeholder.h"
+#include "app/qt/status_panels.h"
+#include "app/qt/text_area.h"
+#include "app/qt/text_model.h"
+#include "app/ribbon_setup.h"
+#include "core/file_io.h"
+#include "settings/qt/frm_pengaturan.h"
+#include "windows/product_texts.h"
+#include "windows/qt/frm_about.h"
+#include "windows/qt/frm_database.h"
+#include "windows/qt/frm_donatur.h"
+#include "windows/qt/window_kit.h"
+#include "windows/twips.h"
+
+namespace tarvo {
+namespace {
+
+constexpr float kInnerWidth = 9930;
+constexpr float kInnerHeight = 7020;
+constexpr float kRibbonHeight = 2130;
+constexpr float kStatusHeight = 375;
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      programFolder_(std::move(programFolder)),
+      controller_(*this, dictionariesIn(programFolder_)) {
+    setObjectName(QStringLiteral("Form1"));
+    // The ribbon draws the caption; the window keeps it for the task bar and window lists.
+    setWindowTitle(fromUtf8(mainRibbonSetup().caption));
+    setWindowIcon(tarvo::windowIcon(1));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, bgrColour(0xC0C0C0));
+    setPalette(palette);
+    resize(twipsToPixels(kInnerWidth), twipsToPixels(kInnerHeight));
+
+    auto productTexts = [this] {
+        try {
+            return loadProductTexts(programFolder_ / std::string(kProductTextsFile));
+        } catch (const FileError&) {
+            // The windows still open; their configurable lines stay empty.
+            return ProductTexts{};
+        }
+    };
+    dialogs.message = [this](const std::string& text, const std::string& title) {
+        informUser(this, text, title);
+    };
+    dialogs.ask = [this](const std::string& text, const std::string& title) {
+        return askUser(this, text, title);
+    };
+    dialogs.about = [this, productTexts] {
+        FrmAbout window(productTexts(), this);
+        window.exec();
+    };
+    dialogs.donation = [this, productTexts] {
+        FrmDonatur window(productTexts(), this);
+        window.exec();
+    };
+    dialogs.settings = [this] { showSettingsWindow(); };
+    dialogs.wordDatabase = [this] {
+        FrmDatabase window(this);
+        window.exec();
+    };
+    dialogs.saveFileName = [this] { return askFileName(true); };
+    dialogs.openFileName = [this] { return askFileName(false); };
+
+    buildWidgets();
+    addShortcuts();
+    controller_.start();
+    layOut();
+    qApp->installEventFilter(this);
+    txtSource->setFocus();
+}
+
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+}
+
+void Form1::buildWidgets() {
+    ribbonArea = new RibbonPlaceholder(this);
+    ribbonArea->setGeometry(twipsRect(0, 0, kInnerWidth, kRibbonHeight));
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setLineWidth(2);
+    Picture1->setAutoFillBackground(true);
+    QPalette grey = Picture1->palette();
+    grey.setColor(QPalette::Window, bgrColour(0xE0E0E0));
+    grey.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    Picture1->setPalette(grey);
+
+    const QFont verdana = designedFont(QStringLiteral("Verdana"), 9.75);
+    const char* captions[] = {"Teks Asli", "Teks Terjemahan"};
+    for (int i = 0; i < 2; ++i) {
+        Label1[i] = new QLabel(QString::fromLatin1(captions[i]), Picture1);
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]->setFont(verdana);
+    }
+
+    txtSource = new TextArea(Picture1);
+    txtSource->setObjectName(QStringLiteral("txtSource"));
+    txtTranslate = new TextArea(Picture1);
+    txtTranslate->setObjectName(QStringLiteral("txtTranslate"));
+    txtTranslate->setReadOnly(true);
+    txtTranslate->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    for (TextArea* area : {txtSource, txtTranslate}) {
+        area->setFont(verdana);
+        QPalette white = area->palette();
+        white.setColor(QPalette::Base, bgrColour(0xFFFFFF));
+        area->setPalette(white);
+    }
+    setTabOrder(txtSource, txtTranslate);
+
+    txtSource->onKeyDown = [this](int key) { controller_.sourceKeyDown(key); };
+    txtSource->onCharacterKey = [this] { controller_.sourceKeyPress(); };
+    txtSource->onFocusIn = [this] { controller_.sourceFocused(); };
+    connect(txtSource, &QPlainTextEdit::textChanged, this, [this] { sourceEdited(); });
+
+    StatusBar1 = new StatusPanels(this);
+}
+
+void Form1::addShortcuts() {
+    auto add = [this](QKeySequence keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    // The ribbon's commands, reachable from the keyboard as well.
+    add(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { controller_.newDocument(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { controller_.save(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { controller_.open(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { controller_.swap(); });
+    add(QKeySequence(Qt::Key_F1), [this] { controller_.about(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), [this] { controller_.donation(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    // The two windows no ribbon button opens.
+    add(QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { dialogs.settings(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { dialogs.wordDatabase(); });
+}
+
+void Form1::layOut() {
+    const float border = pixelsToTwips(2 * Picture1->frameWidth());
+    ribbonArea->resize(width(), ribbonArea->height());
+    layout_ =
+        layoutMainWindow(layout_, {pixelsToTwips(width()), pixelsToTwips(height()),
+                                   pixelsToTwips(ribbonArea->height()), kStatusHeight, border});
+    const int inset = Picture1->frameWidth();
+    Picture1->setGeometry(
+        twipsRect(kPictureLeft, kPictureTop, layout_.pictureWidth, layout_.pictureHeight));
+    Label1[0]->setGeometry(twipsRect(150, kCaptionTop, 945, 345).translated(inset, inset));
+    Label1[1]->setGeometry(
+        twipsRect(layout_.captionLeft, kCaptionTop, 2625, 345).translated(inset, inset));
+    txtSource->setGeometry(
+        twipsRect(kSourceLeft, kTextTop, layout_.sourceWidth, layout_.sourceHeight)
+            .translated(inset, inset));
+    txtTranslate->setGeometry(
+        twipsRect(layout_.targetLeft, kTextTop, layout_.targetWidth, layout_.targetHeight)
+            .translated(inset, inset));
+    const int statusHeight = twipsToPixels(kStatusHeight);
+    StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        centreOnScreen(this);
+        updateCapsLock();
+        txtSource->setFocus();
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock) {
+                updateCapsLock();
+            }
+            break;
+        case QEvent::ApplicationActivate:
+        case QEvent::WindowActivate:
+            updateCapsLock();
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::updateCapsLock() {
+    StatusBar1->showCapsLock(capsLockOn().value_or(false));
+}
+
+void Form1::sourceEdited() {
+    std::string now = modelText(txtSource->document()->toRawText());
+    if (now == lastSource_) {
+        return;
+    }
+    lastSource_ = std::move(now);
+    controller_.sourceChanged();
+}
+
+std::string Form1::sourceText() const {
+    return modelText(txtSource->document()->toRawText());
+}
+
+void Form1::setSourceText(const std::string& text) {
+    const QString shown = qtText(text);
+    if (modelText(shown) == sourceText()) {
+        return;
+    }
+    txtSource->setPlainText(shown);
+}
+
+std::string Form1::targetText() const {
+    return modelText(txtTranslate->document()->toRawText());
+}
+
+void Form1::setTargetText(const std::string& text) {
+    txtTranslate->setPlainText(qtText(text));
+    if (targetChanged) {
+        targetChanged(text);
+    }
+}
+
+void Form1::setDirectionPanel(const std::string& text, const std::string& toolTip) {
+    StatusBar1->panel(1)->setText(fromUtf8(text));
+    StatusBar1->panel(1)->setToolTip(fromUtf8(toolTip));
+}
+
+void Form1::setCounterPanel(const std::string& text) {
+    StatusBar1->panel(3)->setText(fromUtf8(text));
+}
+
+void Form1::showMessage(const std::string& text, const std::string& title) {
+    dialogs.message(text, title);
+}
+
+bool Form1::askYesNo(const std::string& text, const std::string& title) {
+    return dialogs.ask(text, title);
+}
+
+void Form1::showAbout() {
+    dialogs.about();
+}
+
+void Form1::showDonation() {
+    dialogs.donation();
+}
+
+std::string Form1::askSaveFileName() {
+    return dialogs.saveFileName();
+}
+
+std::string Form1::askOpenFileName() {
+    return dialogs.openFileName();
+}
+
+std::string Form1::askFileName(bool save) {
+    QFileDialog dialog(this);
+    dialog.setNameFilter(QStringLiteral("Tarvo Media File (*.tm_)"));
+    dialog.selectFile(QString());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The window asks about replacing a file itself, in its own words.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void Form1::focusSource() {
+    txtSource->setFocus();
+}
+
+void Form1::resetSourceFont() {
+    QFont font(QStringLiteral("verdana"));
+    font.setPointSizeF(8);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    txtSource->setFont(font);
+}
+
+void Form1::refreshRibbon() {
+    ribbonArea->update();
+}
+
+void Form1::showSettingsWindow() {
+    // OK hides the window and keeps it loaded; closing it unloads it, so the next opening
+    // reads the file again.
+    if (!settingsWindow_) {
+        settingsWindow_ = new FrmPengaturan((programFolder_ / "setting.ini").string(), this);
+        settingsWindow_->load();
+    }
+    if (settingsWindow_->exec() != QDialog::Accepted) {
+        delete settingsWindow_;
+    }
+}
+
+}  // namespace tarvo

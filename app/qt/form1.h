@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/main_controller.h"
+#include "app/main_layout.h"
+#include "app/main_view.h"
+
+class QFrame;
+class QLabel;
+
+namespace tarvo {
+
+class FrmPengaturan;
+class StatusPanels;
+class TextArea;
+
+// The main window: the ribbon across the top, the two text areas on a grey panel and the status
+// bar. It only shows things and forwards events; the behaviour lives in its MainController.
+class Form1 : public QWidget, public MainView {
+public:
+    explicit Form1(std::filesystem::path programFolder, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    MainController& controller() { return controller_; }
+
+    // The modal windows, message boxes and file dialogs the window opens. Each defaults to the
+    // real one; tests put answers in their place.
+    struct Dialogs {
+        std::function<void(const std::string& text, const std::string& title)> message;
+        std::function<bool(const std::string& text, const std::string& title)> ask;
+        std::function<void()> about;
+        std::function<void()> donation;
+        std::function<void()> settings;
+        std::function<void()> wordDatabase;
+        std::function<std::string()> saveFileName;
+        std::function<std::string()> openFileName;
+    };
+    Dialogs dialogs;
+
+    // Told the target text at each change.
+    std::function<void(const std::string& text)> targetChanged;
+
+    QWidget* ribbonArea = nullptr;
+    QFrame* Picture1 = nullptr;
+    QLabel* Label1[2] = {};
+    TextArea* txtSource = nullptr;
+    TextArea* txtTranslate = nullptr;
+    StatusPanels* StatusBar1 = nullptr;
+
+    const MainLayout& layoutNow() const { return layout_; }
+    void updateCapsLock();
+
+    // MainView.
+    std::string sourceText() const override;
+    void setSourceText(const std::string& text) override;
+    std::string targetText() const override;
+    void setTargetText(const std::string& text) override;
+    void setDirectionPanel(const std::string& text, const std::string& toolTip) override;
+    void setCounterPanel(const std::string& text) override;
+    void showMessage(const std::string& text, const std::string& title) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    void showAbout() override;
+    void showDonation() override;
+    std::string askSaveFileName() override;
+    std::string askOpenFileName() override;
+    void focusSource() override;
+    void resetSourceFont() override;
+    void refreshRibbon() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void addShortcuts();
+    void layOut();
+    void sourceEdited();
+    void showSettingsWindow();
+    std::string askFileName(bool save);
+
+    std::filesystem::path programFolder_;
+    MainController controller_;
+    MainLayout layout_;
+    std::string lastSource_;
+    QPointer<FrmPengaturan> settingsWindow_;
+    bool shownOnce_ = false;
+};
+
+}  // namespace tarvo

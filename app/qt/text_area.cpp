@@ -1,0 +1,105 @@
+#include "app/qt/text_area.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "app/qt/text_model.h"
+
+namespace tarvo {
+namespace {
+
+bool producesCharacter(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return true;
+        case Qt::Key_Delete:
+            return false;
+        default:
+            return !event->text().isEmpty();
+    }
+}
+
+// What a key would put into the text, or nothing when it inserts no text.
+QString insertedText(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        return QStringLiteral("\n");
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.front().isPrint()) {
+        return {};
+    }
+    return text;
+}
+
+}  // namespace
+
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+}
+
+qsizetype TextArea::room() const {
+    const qsizetype kept =
+        modelLength(document()->toRawText()) - modelLength(textCursor().selectedText());
+    return limit - kept;
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+    if (onKeyDown) {
+        onKeyDown(event->key() == Qt::Key_F5 ? 116 : 0);
+    }
+    if (producesCharacter(event) && onCharacterKey) {
+        onCharacterKey();
+    }
+    if (!isReadOnly()) {
+        const QString inserted = insertedText(event);
+        if (!inserted.isEmpty() && modelLength(inserted) > room()) {
+            event->accept();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextArea::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    if (onFocusIn) {
+        onFocusIn();
+    }
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString fitting = fittingPrefix(source->text(), room());
+    if (fitting.isEmpty()) {
+        return;
+    }
+    QString text = fitting;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    insertPlainText(text);
+    ensureCursorVisible();
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isReadOnly() && !event->commitString().isEmpty() &&
+        modelLength(event->commitString()) > room()) {
+        QInputMethodEvent fitted(event->preeditString(), event->attributes());
+        fitted.setCommitString(fittingPrefix(event->commitString(), room()),
+                               event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&fitted);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,113 @@
+#include "settings/qt/frm_pengaturan.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/file_io.h"
+#include "settings/ini.h"
+#include "windows/qt/window_kit.h"
+
+namespace tarvo {
+namespace {
+
+std::string describeFailure(const char* what, const FileError& error) {
+    return std::string(what) + "\r\n" + error.path().string() + "\r\n" + error.reason();
+}
+
+}  // namespace
+
+FrmPengaturan::FrmPengaturan(std::string settingsPath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      path_(std::move(settingsPath)) {
+    setObjectName(QStringLiteral("frmPengaturan"));
+    setWindowTitle(QStringLiteral("Pengaturan"));
+    setWindowIcon(tarvo::windowIcon(1));
+    setFixedSize(twipsRect(0, 0, 4530, 2655).size());
+    setFont(designedFont(QStringLiteral("Tahoma"), 8.25));
+    showMessage = [this](const std::string& text, const std::string& title) {
+        informUser(this, text, title);
+    };
+
+    cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(twipsRect(3150, 2100, 1305, 435));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { save(); });
+
+    auto* frame1 = new QGroupBox(QStringLiteral(" Bahasa"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(twipsRect(120, 150, 4305, 1845));
+    auto* frame2 = new QGroupBox(frame1);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(twipsRect(180, 240, 2055, 1395));
+    auto* frame3 = new QGroupBox(frame1);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setGeometry(twipsRect(2280, 240, 1875, 1395));
+
+    auto* program = new QLabel(QStringLiteral("Program"), frame2);
+    program->setObjectName(QStringLiteral("Label1_0"));
+    program->setGeometry(twipsRect(90, 150, 825, 195));
+    const char* languages[] = {"Bahasa Indonesia", "Bahasa Lampung", "Bahasa Inggris"};
+    const float languageTops[] = {390, 690, 1020};
+    for (int i = 0; i < 3; ++i) {
+        OpBahasa[i] = new QRadioButton(QString::fromLatin1(languages[i]), frame2);
+        OpBahasa[i]->setObjectName(QStringLiteral("OpBahasa_%1").arg(i));
+        OpBahasa[i]->setGeometry(twipsRect(210, languageTops[i], 1665, 255));
+        OpBahasa[i]->setEnabled(i == 0);
+    }
+    OpBahasa[0]->setChecked(true);
+
+    auto* translator = new QLabel(QStringLiteral("Translator"), frame3);
+    translator->setObjectName(QStringLiteral("Label1_1"));
+    translator->setGeometry(twipsRect(90, 150, 825, 195));
+    cboDialek = new QComboBox(frame3);
+    cboDialek->setObjectName(QStringLiteral("cboDialek"));
+    cboDialek->setGeometry(twipsRect(120, 390, 1635, 315));
+    const char* dialects[] = {"Dialek O", "Dialek A"};
+    const float dialectTops[] = {780, 1050};
+    for (int i = 0; i < 2; ++i) {
+        OpDialek[i] = new QRadioButton(QString::fromLatin1(dialects[i]), frame3);
+        OpDialek[i]->setObjectName(QStringLiteral("OpDialek_%1").arg(i));
+        OpDialek[i]->setGeometry(twipsRect(90, dialectTops[i], 1665, 225));
+        OpDialek[i]->setEnabled(i == 0);
+    }
+    OpDialek[0]->setChecked(true);
+}
+
+void FrmPengaturan::load() {
+    cboDialek->clear();
+    cboDialek->addItem(QStringLiteral("Indonesia-Lampung"));
+    cboDialek->setCurrentIndex(0);
+    // The first option of each group shows the value read, whichever option is selected.
+    try {
+        OpBahasa[0]->setText(QString::fromStdString(ReadINI(path_, "Bahasa", "Bahasa")));
+        OpDialek[0]->setText(QString::fromStdString(ReadINI(path_, "Dialek", "Dialek")));
+    } catch (const FileError& error) {
+        OpBahasa[0]->setText({});
+        OpDialek[0]->setText({});
+        showMessage(describeFailure("Pengaturan tidak dapat dibaca:", error), "Pengaturan");
+    }
+}
+
+void FrmPengaturan::save() {
+    try {
+        WriteINI(path_, "Bahasa", "Bahasa", OpBahasa[0]->text().toStdString());
+        WriteINI(path_, "Dialek", "Dialek", OpDialek[0]->text().toStdString());
+    } catch (const FileError& error) {
+        // The window stays open, so the choice is not lost and the user can try again.
+        showMessage(describeFailure("Pengaturan tidak dapat disimpan:", error), "Pengaturan");
+        return;
+    }
+    accept();
+}
+
+void FrmPengaturan::showEvent(QShowEvent* event) {
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+}  // namespace tarvo

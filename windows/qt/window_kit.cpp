@@ -1,0 +1,129 @@
+#include "windows/qt/window_kit.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+#include "windows/twips.h"
+
+#ifdef TARVO_HAVE_ARTWORK
+#include "resources/artwork/artwork.h"
+#endif
+
+namespace tarvo {
+
+QRect twipsRect(float left, float top, float width, float height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+QColor bgrColour(unsigned value) {
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont designedFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString displayText(const std::string& utf8) {
+    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void informUser(QWidget* parent, const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool askUser(QWidget* parent, const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+namespace {
+
+#ifdef TARVO_HAVE_ARTWORK
+QPixmap fromBytes(std::span<const std::uint8_t> bytes) {
+    QPixmap pixmap;
+    pixmap.loadFromData(bytes.data(), uint(bytes.size()));
+    return pixmap;
+}
+#endif
+
+// Without the program's artwork the windows still carry a mark of their own.
+QPixmap drawnMark(int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x2B, 0x57, 0x9A));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size * 2 / 3);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("T"));
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon windowIcon(int number) {
+    QIcon icon;
+#ifdef TARVO_HAVE_ARTWORK
+    for (int scale : {1, 2}) {
+        QPixmap pixmap = fromBytes(artwork::windowIcon(number, scale));
+        if (!pixmap.isNull()) {
+            icon.addPixmap(pixmap);
+        }
+    }
+#endif
+    if (icon.isNull()) {
+        icon.addPixmap(drawnMark(number == 1 ? 48 : 16));
+    }
+    return icon;
+}
+
+QPixmap programPicture() {
+#ifdef TARVO_HAVE_ARTWORK
+    QPixmap pixmap = fromBytes(artwork::windowIcon(1));
+    if (!pixmap.isNull()) {
+        return pixmap;
+    }
+#endif
+    return drawnMark(48);
+}
+
+QPixmap aboutPicture() {
+#ifdef TARVO_HAVE_ARTWORK
+    QPixmap pixmap = fromBytes(artwork::aboutPicture());
+    if (!pixmap.isNull()) {
+        return pixmap;
+    }
+#endif
+    return drawnMark(235);
+}
+
+}  // namespace tarvo

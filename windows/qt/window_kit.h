@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace tarvo {
+
+// Small helpers every window of the program shares.
+
+// A rectangle designed in twips, in logical pixels.
+QRect twipsRect(float left, float top, float width, float height);
+
+// A colour written as &H00BBGGRR.
+QColor bgrColour(unsigned value);
+
+QFont designedFont(const QString& family, double points, bool bold = false);
+
+// Texts inside the program are UTF-8 with CR LF line ends; Qt shows a line end as "\n".
+QString displayText(const std::string& utf8);
+
+// A modal message box with an information icon and an OK button, or Yes and No.
+void informUser(QWidget* parent, const std::string& text, const std::string& title);
+bool askUser(QWidget* parent, const std::string& text, const std::string& title);
+
+void centreOnScreen(QWidget* window);
+
+// The program's icons: 1 the 48 x 48 program icon, 3 the donation window's 16 x 16 icon.
+QIcon windowIcon(int number);
+QPixmap programPicture();
+QPixmap aboutPicture();
+
+}  // namespace tarvo
