@@ -242,23 +242,33 @@ void iconUpgrade(QPainter& p) {
 }
 
 void iconRefresh(QPainter& p) {
-    // A circular arrow, drawn in the 32 grid and readable at 16 pixels.
-    QPen pen(QColor("#2e8b1e"), 4.2);
-    pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
+    // A ring that turns clockwise into its own arrow head; drawn bold to read at 16 pixels.
+    // Outline first, then the fill over it, so ring and head share one outline.
+    auto at = [](double degrees, double radius) {
+        const double a = degrees * M_PI / 180;
+        return QPointF(16 + radius * std::cos(a), 16 - radius * std::sin(a));
+    };
+    const QRectF circle(7.5, 7.5, 17, 17);
+    QPolygonF head;
+    head << at(80, 14.2) << at(80, 2.8) << at(22, 8.5);
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool outline = pass == 0;
+        const QColor colour = outline ? QColor("#1f6a10") : QColor("#4cbf2f");
+        QPen pen(colour, outline ? 7.4 : 5.0);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(circle, 80 * 16, 250 * 16);
+        p.setPen(outline ? QPen(colour, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                         : Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(head);
+    }
+    // A lighter streak along the ring's upper half gives it some roundness.
+    QPen shine(QColor(190, 245, 160, 200), 1.4);
+    p.setPen(shine);
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(6, 6, 20, 20), 60 * 16, 280 * 16);
-    QPen inner(QColor("#7ad85a"), 1.6);
-    p.setPen(inner);
-    p.drawArc(QRectF(6, 6, 20, 20), 70 * 16, 250 * 16);
-    QPainterPath head;
-    head.moveTo(13, 1);
-    head.lineTo(24.5, 6.5);
-    head.lineTo(14, 13.5);
-    head.closeSubpath();
-    p.setPen(QPen(QColor("#1f6a10"), 1));
-    p.setBrush(QColor("#3da52a"));
-    p.drawPath(head);
+    p.drawArc(circle.adjusted(-1.2, -1.2, 1.2, 1.2), 95 * 16, 110 * 16);
 }
 
 // The program's mark: two speech bubbles, one language answering the other.
@@ -278,30 +288,43 @@ void logo(QPainter& p) {
     letter(p, QRectF(13.5, 14.5, 14, 11), "B", 9, Qt::white);
 }
 
-// The siger, the crown of Lampung, for the "visit" picture.
+// The siger, the crown of Lampung, for the "visit" picture: a row of pointed golden blades,
+// tallest in the middle, standing on a band.
 void siger(QPainter& p, double cx, double base, double width, double height) {
-    QPainterPath crown;
-    const int points = 9;
-    crown.moveTo(cx - width / 2, base);
-    for (int i = 0; i < points; ++i) {
-        double t = (i + 0.5) / points;
-        double x = cx - width / 2 + t * width;
-        double h = height * (0.55 + 0.45 * std::sin(M_PI * t));
-        double half = width / points / 2;
-        crown.quadTo(x - half, base - h * 0.5, x, base - h);
-        crown.quadTo(x + half, base - h * 0.5, x + half, base - height * 0.22);
-    }
-    crown.lineTo(cx + width / 2, base);
-    crown.closeSubpath();
+    const int blades = 7;
+    const double step = width / blades;
     QLinearGradient gold(0, base - height, 0, base);
-    gold.setColorAt(0, QColor("#fff1a8"));
-    gold.setColorAt(0.5, QColor("#f2c230"));
-    gold.setColorAt(1, QColor("#b9830e"));
-    p.setPen(QPen(QColor("#8a5f06"), 0.8));
+    gold.setColorAt(0, QColor("#fff3b0"));
+    gold.setColorAt(0.45, QColor("#f5c834"));
+    gold.setColorAt(1, QColor("#c08a10"));
+    p.setPen(QPen(QColor("#8a5f06"), std::max(0.6, width / 60)));
     p.setBrush(gold);
-    p.drawPath(crown);
-    p.setBrush(vertical(base - 3, base + 2, QColor("#d8a11c"), QColor("#9c6c08")));
-    p.drawRoundedRect(QRectF(cx - width / 2 - 1, base - 2.5, width + 2, 4), 1.5, 1.5);
+    // Outer blades first, so the middle ones overlap them.
+    const int order[] = {0, 6, 1, 5, 2, 4, 3};
+    for (int i : order) {
+        const double t = (i + 0.5) / blades;
+        const double x = cx - width / 2 + t * width;
+        const double h = height * (0.5 + 0.5 * std::sin(M_PI * t));
+        const double half = step * 0.8;
+        QPainterPath blade;
+        blade.moveTo(x - half, base);
+        blade.cubicTo(x - half, base - h * 0.55, x - half * 0.15, base - h * 0.8, x, base - h);
+        blade.cubicTo(x + half * 0.15, base - h * 0.8, x + half, base - h * 0.55, x + half, base);
+        blade.closeSubpath();
+        p.drawPath(blade);
+    }
+    const double bandHeight = height * 0.2;
+    p.setBrush(vertical(base - bandHeight, base, QColor("#e7b024"), QColor("#9c6c08")));
+    p.drawRoundedRect(QRectF(cx - width / 2 - step * 0.2, base - bandHeight,
+                             width + step * 0.4, bandHeight),
+                      bandHeight / 3, bandHeight / 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#fff3b0"));
+    for (int i = 0; i < blades; ++i) {
+        const double x = cx - width / 2 + (i + 0.5) * step;
+        const double r = bandHeight * 0.22;
+        p.drawEllipse(QPointF(x, base - bandHeight / 2), r, r);
+    }
 }
 
 void iconVisit(QPainter& p) {
@@ -322,7 +345,7 @@ void iconVisit(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(17, 31, QColor("#6ccf4c"), QColor("#2a8a22")));
     p.drawPath(hills);
-    siger(p, 16, 18.5, 20, 11);
+    siger(p, 14.5, 20, 19, 13);
     // A map pin: "come and see".
     QPainterPath pin;
     pin.moveTo(24.5, 30);
@@ -372,39 +395,39 @@ Art icon(const QString& group, int id, int size, std::function<void(QPainter&)> 
 }
 
 void about(QPainter& p) {
-    // 235 x 235: the mark over a Lampung landscape.
+    // 235 x 235: the mark above the crown of Lampung, on a landscape of hills and sea.
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(QRectF(0, 0, 235, 235), vertical(0, 235, QColor("#d7f1fb"), QColor("#5fb3dc")));
+    p.fillRect(QRectF(0, 0, 235, 235), vertical(0, 235, QColor("#e3f5fc"), QColor("#6dbbe0")));
     QPainterPath hills;
-    hills.moveTo(0, 165);
-    hills.cubicTo(50, 140, 90, 150, 130, 168);
-    hills.cubicTo(170, 150, 210, 140, 235, 155);
+    hills.moveTo(0, 178);
+    hills.cubicTo(50, 160, 90, 168, 125, 182);
+    hills.cubicTo(165, 166, 205, 160, 235, 172);
     hills.lineTo(235, 235);
     hills.lineTo(0, 235);
     hills.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(vertical(140, 235, QColor("#7fd35a"), QColor("#2f8a2a")));
+    p.setBrush(vertical(160, 235, QColor("#86d65e"), QColor("#2f8a2a")));
     p.drawPath(hills);
     QPainterPath sea;
-    sea.moveTo(0, 205);
-    sea.cubicTo(60, 195, 140, 215, 235, 200);
+    sea.moveTo(0, 214);
+    sea.cubicTo(60, 206, 140, 222, 235, 210);
     sea.lineTo(235, 235);
     sea.lineTo(0, 235);
     sea.closeSubpath();
-    p.setBrush(vertical(195, 235, QColor("#4fb6e8"), QColor("#1b6fb0")));
+    p.setBrush(vertical(206, 235, QColor("#52b8ea"), QColor("#1b6fb0")));
     p.drawPath(sea);
     p.save();
-    p.translate(117.5 - 48, 30);
-    p.scale(3, 3);
+    p.translate(117.5 - 40, 14);
+    p.scale(2.5, 2.5);
     logo(p);
     p.restore();
-    p.save();
-    p.translate(0, 0);
-    siger(p, 117.5, 162, 120, 40);
-    p.restore();
-    p.setFont(boldFont(17));
+    p.setFont(boldFont(18));
     p.setPen(QColor("#0f4f6a"));
-    p.drawText(QRectF(0, 128, 235, 24), Qt::AlignCenter, "Tarvo Translator");
+    p.drawText(QRectF(0, 98, 235, 26), Qt::AlignCenter, "Tarvo Translator");
+    p.setFont(boldFont(11));
+    p.setPen(QColor("#2c6f8c"));
+    p.drawText(QRectF(0, 122, 235, 16), Qt::AlignCenter, "Indonesia \u2194 Lampung");
+    siger(p, 117.5, 192, 96, 46);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "ribbon/qt/qt_ribbon_host.h"
+
+#include <cmath>
+
+#include "surface/surface.h"
+
+namespace tarvo::ribbon {
+
+using surface::kTwipsPerPixel;
+
+float QtRibbonHost::ScaleWidth() const { return float(window_->width()) * kTwipsPerPixel; }
+
+RibbonHost::WindowState QtRibbonHost::windowState() const {
+    const Qt::WindowStates state = window_->windowState();
+    if (state & Qt::WindowMinimized) {
+        return WindowState::Minimized;
+    }
+    if (state & Qt::WindowMaximized) {
+        return WindowState::Maximized;
+    }
+    return WindowState::Normal;
+}
+
+void QtRibbonHost::setWindowState(WindowState state) {
+    switch (state) {
+        case WindowState::Minimized:
+            window_->showMinimized();
+            break;
+        case WindowState::Maximized:
+            window_->showMaximized();
+            break;
+        case WindowState::Normal:
+            window_->showNormal();
+            break;
+    }
+}
+
+float QtRibbonHost::Left() const { return float(window_->x()) * kTwipsPerPixel; }
+float QtRibbonHost::Top() const { return float(window_->y()) * kTwipsPerPixel; }
+
+void QtRibbonHost::Move(float left, float top) {
+    window_->move(int(std::lround(left / kTwipsPerPixel)), int(std::lround(top / kTwipsPerPixel)));
+}
+
+void QtRibbonHost::Unload() { window_->close(); }
+
+}  // namespace tarvo::ribbon
