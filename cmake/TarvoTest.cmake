@@ -12,14 +12,16 @@ function(tarvo_add_test)
     target_compile_definitions(${T_NAME} PRIVATE
         TARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TARVO_PROGRAM_DIR="${TARVO_PROGRAM_DIR}")
-    set(env "LC_ALL=C.UTF-8;TZ=UTC")
+    # Tests run through `cmake -E env`, so discovery and every run see the same fixed locale,
+    # time zone and, for Qt tests, the offscreen platform.
+    set(env LC_ALL=C.UTF-8 TZ=UTC)
     if(T_QT)
-        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+        list(APPEND env QT_QPA_PLATFORM=offscreen)
     endif()
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${env}")
     gtest_discover_tests(${T_NAME}
         DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "${env}")
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
 # tarvo_add_fuzzer(NAME <name> SOURCES <files...> LIBS <targets...>)
