@@ -145,8 +145,8 @@ void RibbonBar::createControls() {
     // Each control is created in front of those before it, so create from the bottom up.
     for (auto it = std::rbegin(kDesign); it != std::rend(kDesign); ++it) {
         const Design& d = *it;
-        bool label = d.look == Look::Catcher || d.look == Look::Caption ||
-                     d.look == Look::CentredCaption;
+        bool label =
+            d.look == Look::Catcher || d.look == Look::Caption || d.look == Look::CentredCaption;
         ControlArray& control =
             surface_.create(d.name, label ? ElementKind::Label : ElementKind::Picture, d.array);
         Element& e = control[0];
@@ -281,8 +281,8 @@ bool RibbonBar::AddTab(const std::string& zID, const std::string& zCaption) {
     return false;
 }
 
-bool RibbonBar::AddCat(const std::string& zID, const std::string& zTab,
-                       const std::string& zCaption, bool zDlgButton) {
+bool RibbonBar::AddCat(const std::string& zID, const std::string& zTab, const std::string& zCaption,
+                       bool zDlgButton) {
     RibbonTables& t = tables_;
     if (t.CatCount >= kCatSlots) {
         capacityExceeded();
@@ -361,7 +361,9 @@ void RibbonBar::Theme(std::int32_t New_Theme) {
     LoadTheme(theme_);
 }
 
-void RibbonBar::Resize() { FrameLayout(); }
+void RibbonBar::Resize() {
+    FrameLayout();
+}
 
 void RibbonBar::Icon(std::int16_t zPicture) {
     controls_.Logo->setPicture(imageList().picture(zPicture));

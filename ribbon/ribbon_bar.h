@@ -20,9 +20,8 @@ using surface::Colour;
 // The program's own pictures, read by resource type ("BLACK", "BLUE", "SILVER") and
 // identifier. `scale` 1 asks for the picture itself, 2 for its version drawn at twice the
 // pixel density (which may be missing). Nothing when there is no such resource.
-using ResourceReader =
-    std::function<std::optional<std::vector<std::uint8_t>>(const std::string& type, int id,
-                                                           int scale)>;
+using ResourceReader = std::function<std::optional<std::vector<std::uint8_t>>(
+    const std::string& type, int id, int scale)>;
 
 inline constexpr int kTabSlots = 31;
 inline constexpr int kCatSlots = 31;

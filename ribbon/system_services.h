@@ -7,7 +7,9 @@ namespace tarvo::ribbon {
 
 // Errors of the temporary-directory and temporary-file services carry 10000 combined with the
 // system's error code by bitwise OR (so a code whose bits are already in 10000 adds nothing).
-inline constexpr std::int32_t systemErrorNumber(std::int32_t code) { return 10000 | code; }
+inline constexpr std::int32_t systemErrorNumber(std::int32_t code) {
+    return 10000 | code;
+}
 
 // The system's temporary directory, ending with a path separator. Raises NumberedError
 // (systemErrorNumber(code), SystemErrorText(code)) when there is none.

@@ -130,8 +130,7 @@ surface::PictureRef RibbonBar::LoadResPicture(std::int32_t ID, const std::string
         std::optional<std::vector<std::uint8_t>> bytes = resources_(Format, ID, 1);
         if (!bytes) {
             throw NumberedError(error_number::kResourceNotFound,
-                                "Resource with identifier '" + std::to_string(ID) +
-                                    "' not found");
+                                "Resource with identifier '" + std::to_string(ID) + "' not found");
         }
         file = TempFileName("LRP", "");
         writeAll(file.descriptor, *bytes);

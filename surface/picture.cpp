@@ -37,7 +37,8 @@ int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
     if (length <= 0) {
         return 0;
     }
-    std::size_t n = std::min<std::size_t>(std::size_t(length), reader->bytes.size() - reader->offset);
+    std::size_t n =
+        std::min<std::size_t>(std::size_t(length), reader->bytes.size() - reader->offset);
     if (n == 0) {
         return 0;
     }

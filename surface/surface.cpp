@@ -32,7 +32,9 @@ Element::Element(Surface& surface, ControlArray& array, ElementKind kind, int in
     }
 }
 
-const std::string& Element::name() const { return array_->name(); }
+const std::string& Element::name() const {
+    return array_->name();
+}
 
 void Element::setLeft(float left) {
     requirePosition(left);
@@ -119,8 +121,12 @@ void Element::setAutoSize(bool autoSize) {
     changed();
 }
 
-void Element::bringToFront() { surface_->toFront(*this); }
-void Element::sendToBack() { surface_->toBack(*this); }
+void Element::bringToFront() {
+    surface_->toFront(*this);
+}
+void Element::sendToBack() {
+    surface_->toBack(*this);
+}
 
 void Element::fitToContent() {
     if (kind_ == ElementKind::Picture) {
@@ -163,7 +169,9 @@ void Element::copyFrom(const Element& other) {
     visible_ = false;
 }
 
-void Element::changed() { surface_->changed(); }
+void Element::changed() {
+    surface_->changed();
+}
 
 // ---- ControlArray ----
 
@@ -173,9 +181,9 @@ ControlArray::ControlArray(Surface& surface, std::string name, ElementKind kind,
 Element& ControlArray::operator[](int index) const {
     auto it = elements_.find(index);
     if (it == elements_.end()) {
-        throw NumberedError(error_number::kElementMissing,
-                            "Control array element '" + std::to_string(index) +
-                                "' doesn't exist (" + name_ + ")");
+        throw NumberedError(
+            error_number::kElementMissing,
+            "Control array element '" + std::to_string(index) + "' doesn't exist (" + name_ + ")");
     }
     return *it->second;
 }
@@ -194,9 +202,9 @@ Element& ControlArray::load(int index) {
         throw NumberedError(error_number::kNotAnArray, "Object not an array (" + name_ + ")");
     }
     if (index < 0 || index > 32767) {
-        throw NumberedError(error_number::kElementMissing,
-                            "Control array element '" + std::to_string(index) +
-                                "' doesn't exist (" + name_ + ")");
+        throw NumberedError(
+            error_number::kElementMissing,
+            "Control array element '" + std::to_string(index) + "' doesn't exist (" + name_ + ")");
     }
     if (exists(index)) {
         throw NumberedError(error_number::kAlreadyLoaded, "Object already loaded (" + name_ + ")");

@@ -17,7 +17,9 @@ namespace tarvo::surface {
 using Colour = std::uint32_t;
 inline constexpr Colour kSystemWindowText = 0x80000008;
 inline constexpr Colour kSystemButtonFace = 0x8000000F;
-inline constexpr bool isSystemColour(Colour c) { return (c & 0x80000000u) != 0; }
+inline constexpr bool isSystemColour(Colour c) {
+    return (c & 0x80000000u) != 0;
+}
 
 inline constexpr float kTwipsPerPixel = 15.0f;
 
@@ -27,7 +29,8 @@ enum class Alignment { Left, Right, Center };
 struct PointerEvent {
     enum class Type { Press, Move, Release, Click, DoubleClick };
     Type type;
-    int button;  // the button pressed or released, or for a move those held: 1 left, 2 right, 4 middle
+    int button;  // the button pressed or released, or for a move those held: 1 left, 2 right, 4
+                 // middle
     float x;     // twips from the left edge of the element that receives the event
     float y;     // twips from its top edge
 };
@@ -214,7 +217,9 @@ public:
     void processWaitingEvents();
 
     // Told after any change that alters what is shown, so a host can repaint.
-    void setChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
+    void setChangeListener(std::function<void()> listener) {
+        changeListener_ = std::move(listener);
+    }
 
 private:
     friend class Element;

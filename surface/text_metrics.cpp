@@ -5,7 +5,9 @@
 namespace tarvo::surface {
 
 namespace {
-float wholePixels(float twips) { return std::round(twips / 15.0f) * 15.0f; }
+float wholePixels(float twips) {
+    return std::round(twips / 15.0f) * 15.0f;
+}
 }  // namespace
 
 float FixedTextMetrics::lineWidth(const Font& font, std::string_view line) const {

@@ -39,8 +39,7 @@ std::optional<std::span<const std::uint8_t>> find(std::string_view group, int id
     return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> readResource(const std::string& type, int id,
-                                                      int scale) {
+std::optional<std::vector<std::uint8_t>> readResource(const std::string& type, int id, int scale) {
     // Only the theme types are resources; the image list and icons are not reachable this way.
     if (!sameName(type, "BLACK") && !sameName(type, "BLUE") && !sameName(type, "SILVER")) {
         return std::nullopt;
@@ -72,6 +71,8 @@ std::span<const std::uint8_t> windowIcon(int number, int scale) {
     return required("ICON", number, scale);
 }
 
-std::span<const std::uint8_t> aboutPicture(int scale) { return required("ABOUT", 1, scale); }
+std::span<const std::uint8_t> aboutPicture(int scale) {
+    return required("ABOUT", 1, scale);
+}
 
 }  // namespace tarvo::artwork

@@ -8,7 +8,9 @@ namespace tarvo::ribbon {
 
 using surface::kTwipsPerPixel;
 
-float QtRibbonHost::ScaleWidth() const { return float(window_->width()) * kTwipsPerPixel; }
+float QtRibbonHost::ScaleWidth() const {
+    return float(window_->width()) * kTwipsPerPixel;
+}
 
 RibbonHost::WindowState QtRibbonHost::windowState() const {
     const Qt::WindowStates state = window_->windowState();
@@ -35,13 +37,19 @@ void QtRibbonHost::setWindowState(WindowState state) {
     }
 }
 
-float QtRibbonHost::Left() const { return float(window_->x()) * kTwipsPerPixel; }
-float QtRibbonHost::Top() const { return float(window_->y()) * kTwipsPerPixel; }
+float QtRibbonHost::Left() const {
+    return float(window_->x()) * kTwipsPerPixel;
+}
+float QtRibbonHost::Top() const {
+    return float(window_->y()) * kTwipsPerPixel;
+}
 
 void QtRibbonHost::Move(float left, float top) {
     window_->move(int(std::lround(left / kTwipsPerPixel)), int(std::lround(top / kTwipsPerPixel)));
 }
 
-void QtRibbonHost::Unload() { window_->close(); }
+void QtRibbonHost::Unload() {
+    window_->close();
+}
 
 }  // namespace tarvo::ribbon

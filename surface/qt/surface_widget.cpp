@@ -12,7 +12,9 @@ namespace tarvo::surface {
 
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 int buttonNumber(Qt::MouseButton button) {
     switch (button) {
@@ -87,7 +89,9 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
     followSurfaceSize();
 }
 
-SurfaceWidget::~SurfaceWidget() { surface_->setChangeListener(nullptr); }
+SurfaceWidget::~SurfaceWidget() {
+    surface_->setChangeListener(nullptr);
+}
 
 QSize SurfaceWidget::sizeHint() const {
     return QSize(int(std::lround(surface_->width() / kTwipsPerPixel)),
@@ -206,9 +210,9 @@ bool SurfaceWidget::event(QEvent* event) {
         const float y = float(help->pos().y()) * kTwipsPerPixel;
         const Element* element = surface_->elementAt(x, y);
         if (element != nullptr && !element->toolTip().empty()) {
-            const QRect area = pixels(element->left(), element->top(), element->width(),
-                                      element->height())
-                                   .toAlignedRect();
+            const QRect area =
+                pixels(element->left(), element->top(), element->width(), element->height())
+                    .toAlignedRect();
             QToolTip::showText(help->globalPos(), QString::fromStdString(element->toolTip()), this,
                                area);
         } else {

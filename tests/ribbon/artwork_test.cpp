@@ -1,6 +1,7 @@
+#include "resources/artwork/artwork.h"
+
 #include <gtest/gtest.h>
 
-#include "resources/artwork/artwork.h"
 #include "ribbon/ribbon_bar.h"
 #include "ribbon_fixture.h"
 

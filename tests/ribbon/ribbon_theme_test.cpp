@@ -21,9 +21,9 @@ class ThemeTest : public ::testing::Test {
 protected:
     Colours colours() const {
         const RibbonControls& c = bar.controls();
-        return {c.Titulo->foreColor(),          c.Titulo2->foreColor(),
+        return {c.Titulo->foreColor(),           c.Titulo2->foreColor(),
                 (*c.Cat_Caption)[0].foreColor(), bar.TabForeColor(),
-                bar.ActiveTabForeColor(),       (*c.Button_Caption)[0].foreColor()};
+                bar.ActiveTabForeColor(),        (*c.Button_Caption)[0].foreColor()};
     }
     std::uint32_t colourOf(const surface::Element& e) const { return e.picture()->pixel(0, 0); }
 
@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(ThemeTest, ColourTableByThemeNumber) {
-    const Colours creation{0x00FFFFFF, 0x00FFD18A, 0x00FFFFFF, std::nullopt, std::nullopt,
-                           0x80000008};
+    const Colours creation{0x00FFFFFF,   0x00FFD18A,   0x00FFFFFF,
+                           std::nullopt, std::nullopt, 0x80000008};
     const Colours blackSet{0x00FFFFFF, 0x00FFD18A, 0x00FFFFFF, 0x00FFFFFF, 0x00000000, 0x80000008};
     const Colours blueSet{7958633, 12085822, 12085822, 9126421, 9126421, 9126421};
     const Colours silverSet{6971996, 12085822, 6971996, 6971996, 6971996, 6971996};
@@ -64,15 +64,46 @@ TEST_F(ThemeTest, EveryPictureGoesToItsControlAndNonStretchedOnesTakeItsSize) {
     const RibbonControls& c = bar.controls();
     EXPECT_EQ(bar.Theme(), 0) << "LoadTheme leaves the stored theme alone";
     // Identifier order, as the controls are named.
-    const std::vector<std::string> names = {
-        "Barra2", "BarraLeft", "BarraRight", "Minoff", "Minon", "Maxoff", "Maxon", "Endoff",
-        "Endon", "ButtonRibbonoff", "ButtonRibbonover", "ButtonRibbonon", "RibbonTop",
-        "RibbonTopRight", "RibbonTopCustom", "RibbonTopCustom_over", "RibbonTop_over", "Cat_Dlg",
-        "Cat_Dlg_on", "Cat_Dlg_over", "Cat_Left_off", "Cat_Center_off", "Cat_Right_off",
-        "Cat_Left_on", "Cat_Center_on", "Cat_Right_on", "Tab_left", "Tab_center", "Tab_right",
-        "Tab_left_over", "Tab_center_over", "Tab_right_over", "Glip_off", "Glip_on",
-        "Button_left_over", "Button_center_over", "Button_right_over", "Button_left",
-        "Button_center", "Button_right"};
+    const std::vector<std::string> names = {"Barra2",
+                                            "BarraLeft",
+                                            "BarraRight",
+                                            "Minoff",
+                                            "Minon",
+                                            "Maxoff",
+                                            "Maxon",
+                                            "Endoff",
+                                            "Endon",
+                                            "ButtonRibbonoff",
+                                            "ButtonRibbonover",
+                                            "ButtonRibbonon",
+                                            "RibbonTop",
+                                            "RibbonTopRight",
+                                            "RibbonTopCustom",
+                                            "RibbonTopCustom_over",
+                                            "RibbonTop_over",
+                                            "Cat_Dlg",
+                                            "Cat_Dlg_on",
+                                            "Cat_Dlg_over",
+                                            "Cat_Left_off",
+                                            "Cat_Center_off",
+                                            "Cat_Right_off",
+                                            "Cat_Left_on",
+                                            "Cat_Center_on",
+                                            "Cat_Right_on",
+                                            "Tab_left",
+                                            "Tab_center",
+                                            "Tab_right",
+                                            "Tab_left_over",
+                                            "Tab_center_over",
+                                            "Tab_right_over",
+                                            "Glip_off",
+                                            "Glip_on",
+                                            "Button_left_over",
+                                            "Button_center_over",
+                                            "Button_right_over",
+                                            "Button_left",
+                                            "Button_center",
+                                            "Button_right"};
     ASSERT_EQ(names.size(), 40u);
     for (int i = 0; i < 40; ++i) {
         const surface::Element& e = bar.surface().control(names[std::size_t(i)])[0];

@@ -1,9 +1,10 @@
+#include "ribbon/system_services.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <set>
 
-#include "ribbon/system_services.h"
 #include "ribbon_fixture.h"
 
 namespace tarvo::ribbon {

@@ -1,4 +1,7 @@
+#include "surface/picture.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -6,9 +9,7 @@
 
 #include "surface/error.h"
 #include "surface/image_list.h"
-#include "surface/picture.h"
 #include "surface/test_gif.h"
-#include <unistd.h>
 
 namespace tarvo::surface {
 namespace {
@@ -80,8 +81,8 @@ TEST(DecodeGif, RefusesAFrameOutsideItsScreen) {
 }
 
 TEST(LoadPictureFile, ReadsGifFilesAndNumbersItsFailures) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("surface-picture-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("surface-picture-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto good = folder / "good.gif";
     {

@@ -1,10 +1,11 @@
+#include "surface/surface.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "surface/error.h"
-#include "surface/surface.h"
 #include "surface/test_gif.h"
 
 namespace tarvo::surface {
@@ -72,8 +73,7 @@ TEST_F(SurfaceTest, LoadingAndUnloadingRefuseWhatIsNotThere) {
     EXPECT_EQ(errorNumber([&] { array[2]; }), error_number::kElementMissing);
     EXPECT_EQ(errorNumber([&] { array.load(-1); }), error_number::kElementMissing);
     EXPECT_EQ(errorNumber([&] { single.load(1); }), error_number::kNotAnArray);
-    EXPECT_EQ(errorNumber([&] { surface.control("Nothing"); }),
-              error_number::kSubscriptOutOfRange);
+    EXPECT_EQ(errorNumber([&] { surface.control("Nothing"); }), error_number::kSubscriptOutOfRange);
     array.unload(1);
     EXPECT_FALSE(array.exists(1));
     EXPECT_EQ(array.ubound(), 0);
@@ -122,11 +122,9 @@ TEST_F(SurfaceTest, AutoSizedLabelsBreakLinesOnlyAtCarriageReturnLineFeed) {
         float height;
     };
     const Case cases[] = {
-        {"Baru", 240, 150},
-        {"Terjemahkan\r\n[F5]", 660, 300},
+        {"Baru", 240, 150},    {"Terjemahkan\r\n[F5]", 660, 300},
         {"a\rb\nc", 300, 150},  // lone CR and LF stay in the line
-        {"\r\n", 0, 300},
-        {"", 0, 150},
+        {"\r\n", 0, 300},      {"", 0, 150},
     };
     for (const Case& c : cases) {
         label.setCaption(c.caption);
@@ -211,7 +209,7 @@ TEST_F(PointerTest, EventsGoToTheTopmostVisibleElementInItsOwnCoordinates) {
 
 TEST_F(PointerTest, APressCapturesTheElementUntilTheRelease) {
     surface.pointerPress(1100, 600, 2);
-    surface.pointerMove(100, 100, 2);   // outside the label: still the label's
+    surface.pointerMove(100, 100, 2);     // outside the label: still the label's
     surface.pointerRelease(100, 100, 2);  // released elsewhere: no click
     surface.pointerMove(100, 100, 0);
     EXPECT_EQ(log, (std::vector<Recorded>{{"Label0", T::Press, 100, 100},

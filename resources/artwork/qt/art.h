@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <functional>
 #include <vector>
 

@@ -18,7 +18,9 @@ struct Box {
     std::vector<std::uint32_t> colours;  // 0xRRGGBB, with repeats for weight
 };
 
-int channel(std::uint32_t c, int which) { return int((c >> (16 - 8 * which)) & 0xFF); }
+int channel(std::uint32_t c, int which) {
+    return int((c >> (16 - 8 * which)) & 0xFF);
+}
 
 // Median cut: split the box with the widest channel range at its weighted median until there
 // are `count` boxes; each box's mean becomes a palette colour.
@@ -63,7 +65,8 @@ std::vector<std::uint32_t> medianCut(const std::vector<std::uint32_t>& pixels, i
         if (half == 0) {
             break;
         }
-        Box upper{std::vector<std::uint32_t>(colours.begin() + std::ptrdiff_t(half), colours.end())};
+        Box upper{
+            std::vector<std::uint32_t>(colours.begin() + std::ptrdiff_t(half), colours.end())};
         colours.resize(half);
         boxes.push_back(std::move(upper));
     }
@@ -159,7 +162,8 @@ QByteArray encodeGif(const QImage& source, bool transparent, const QColor& matte
 
     QByteArray out;
     auto write = [](GifFileType* gif, const GifByteType* data, int length) {
-        static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+        static_cast<QByteArray*>(gif->UserData)
+            ->append(reinterpret_cast<const char*>(data), length);
         return length;
     };
     int error = 0;

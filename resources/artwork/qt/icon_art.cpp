@@ -315,9 +315,9 @@ void siger(QPainter& p, double cx, double base, double width, double height) {
     }
     const double bandHeight = height * 0.2;
     p.setBrush(vertical(base - bandHeight, base, QColor("#e7b024"), QColor("#9c6c08")));
-    p.drawRoundedRect(QRectF(cx - width / 2 - step * 0.2, base - bandHeight,
-                             width + step * 0.4, bandHeight),
-                      bandHeight / 3, bandHeight / 3);
+    p.drawRoundedRect(
+        QRectF(cx - width / 2 - step * 0.2, base - bandHeight, width + step * 0.4, bandHeight),
+        bandHeight / 3, bandHeight / 3);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#fff3b0"));
     for (int i = 0; i < blades; ++i) {
@@ -439,17 +439,38 @@ std::vector<Art> iconArt() {
         int size = n == 8 ? 24 : n == 10 ? 16 : n == 17 ? 48 : 32;
         std::function<void(QPainter&)> draw;
         switch (n) {
-            case 1: draw = iconNew; break;
-            case 2: draw = iconSave; break;
-            case 3: draw = iconOpen; break;
-            case 4: draw = iconTranslate; break;
-            case 5: draw = iconSwap; break;
-            case 6: draw = iconAbout; break;
-            case 8: draw = logo; break;
-            case 10: draw = iconRefresh; break;
-            case 17: draw = iconVisit; break;
-            case 18: draw = iconUpgrade; break;
-            default: draw = [n](QPainter& p) { iconSpare(p, n); };
+            case 1:
+                draw = iconNew;
+                break;
+            case 2:
+                draw = iconSave;
+                break;
+            case 3:
+                draw = iconOpen;
+                break;
+            case 4:
+                draw = iconTranslate;
+                break;
+            case 5:
+                draw = iconSwap;
+                break;
+            case 6:
+                draw = iconAbout;
+                break;
+            case 8:
+                draw = logo;
+                break;
+            case 10:
+                draw = iconRefresh;
+                break;
+            case 17:
+                draw = iconVisit;
+                break;
+            case 18:
+                draw = iconUpgrade;
+                break;
+            default:
+                draw = [n](QPainter& p) { iconSpare(p, n); };
         }
         out.push_back(icon(list, n, size, draw));
     }

@@ -34,30 +34,27 @@ struct Palette {
 };
 
 Palette black() {
-    return {"#404040", "#262626", "#161616", "#515151", "#3d3d3d", "#262626", "#e6e6e6",
-            "#cfcfcf", "#0e0e0e", "#d8d8d8", "#ffffff", "#5e5e5e", "#c4c4c4", "#3a3a3a",
-            "#1c1c1c", "#575757", "#444444", "#1c1c1c", "#e0e0e0", "#f6f6f6", "#1e1e1e",
-            "#2a2a2a", "#1f1f1f", "#111111", "#f0f0f0", "#e0e0e0", "#a9a9a9", "#585858",
-            "#474747", "#ffffff", "#fbfbfb", "#ededed", "#8e8e8e", "#666666", "#3c3c3c",
-            "#000000"};
+    return {"#404040", "#262626", "#161616", "#515151", "#3d3d3d", "#262626", "#e6e6e6", "#cfcfcf",
+            "#0e0e0e", "#d8d8d8", "#ffffff", "#5e5e5e", "#c4c4c4", "#3a3a3a", "#1c1c1c", "#575757",
+            "#444444", "#1c1c1c", "#e0e0e0", "#f6f6f6", "#1e1e1e", "#2a2a2a", "#1f1f1f", "#111111",
+            "#f0f0f0", "#e0e0e0", "#a9a9a9", "#585858", "#474747", "#ffffff", "#fbfbfb", "#ededed",
+            "#8e8e8e", "#666666", "#3c3c3c", "#000000"};
 }
 
 Palette blue() {
-    return {"#e3edf9", "#cadcf3", "#a9c3e6", "#bad2ef", "#a3c0e7", "#7fa5d8", "#dae8f8",
-            "#c4d8f1", "#6f93c4", "#3a5a86", "#15386a", "#f3f8fe", "#eef6ff", "#7ea6da",
-            "#4c78b2", "#d6e5f7", "#c1d6f0", "#86a9d8", "#3a5a86", "#f7fbff", "#7fa5d8",
-            "#7d9fce", "#6489be", "#4c6f9f", "#eaf2fb", "#d6e5f7", "#98b7df", "#c3d9f2",
-            "#a7c4e9", "#3e6ab8", "#f6f9fe", "#e4eefa", "#7fa3d4", "#d2e3f7", "#15428b",
-            "#0a2a5c"};
+    return {"#e3edf9", "#cadcf3", "#a9c3e6", "#bad2ef", "#a3c0e7", "#7fa5d8", "#dae8f8", "#c4d8f1",
+            "#6f93c4", "#3a5a86", "#15386a", "#f3f8fe", "#eef6ff", "#7ea6da", "#4c78b2", "#d6e5f7",
+            "#c1d6f0", "#86a9d8", "#3a5a86", "#f7fbff", "#7fa5d8", "#7d9fce", "#6489be", "#4c6f9f",
+            "#eaf2fb", "#d6e5f7", "#98b7df", "#c3d9f2", "#a7c4e9", "#3e6ab8", "#f6f9fe", "#e4eefa",
+            "#7fa3d4", "#d2e3f7", "#15428b", "#0a2a5c"};
 }
 
 Palette silver() {
-    return {"#f2f3f5", "#dee1e6", "#c3c7ce", "#d4d8de", "#c3c8d0", "#a6acb6", "#eef0f3",
-            "#dcdfe4", "#8e949d", "#4e545c", "#24282d", "#fbfbfc", "#ffffff", "#a3a9b2",
-            "#7b828c", "#e8eaed", "#d8dbe0", "#a9afb8", "#4e545c", "#fcfcfd", "#a6acb6",
-            "#b2b8c1", "#a1a8b2", "#878e98", "#f6f7f9", "#e5e7eb", "#b3b8c0", "#d9dce2",
-            "#c2c7ce", "#5c626a", "#fdfdfe", "#eff1f4", "#a0a6af", "#e4e6ea", "#5c626a",
-            "#24282d"};
+    return {"#f2f3f5", "#dee1e6", "#c3c7ce", "#d4d8de", "#c3c8d0", "#a6acb6", "#eef0f3", "#dcdfe4",
+            "#8e949d", "#4e545c", "#24282d", "#fbfbfc", "#ffffff", "#a3a9b2", "#7b828c", "#e8eaed",
+            "#d8dbe0", "#a9afb8", "#4e545c", "#fcfcfd", "#a6acb6", "#b2b8c1", "#a1a8b2", "#878e98",
+            "#f6f7f9", "#e5e7eb", "#b3b8c0", "#d9dce2", "#c2c7ce", "#5c626a", "#fdfdfe", "#eff1f4",
+            "#a0a6af", "#e4e6ea", "#5c626a", "#24282d"};
 }
 
 // Pale yellow for lit tiles, orange for pressed ones: the same in every theme.
@@ -68,10 +65,9 @@ const TileColours kLit{"#fffdeb", "#fff0b5", "#ffe07e", "#ddbf67", "#fffef5"};
 const TileColours kPressed{"#ffe2bc", "#ffc274", "#fba040", "#c4883c", "#ffeedb"};
 
 QColor mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t,
-                            a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t,
-                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+    return QColor::fromRgbF(
+        a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+        a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
 void band(QPainter& p, double width, double from, double to, const QColor& top,
@@ -294,8 +290,7 @@ void tabPiece(QPainter& p, const Palette& c, double from, double width, bool hov
         if (hover) {
             tabShape(q, kTabWidth, c.hoverTop, c.hoverBottom, c.hoverBorder, true);
         } else {
-            tabShape(q, kTabWidth, c.tabTop, backgroundAt(c, kTabRowEnd + 0.5), c.tabBorder,
-                     false);
+            tabShape(q, kTabWidth, c.tabTop, backgroundAt(c, kTabRowEnd + 0.5), c.tabBorder, false);
         }
     });
 }
@@ -402,11 +397,16 @@ void addTheme(std::vector<Art>& out, const QString& name, const Palette& c, bool
         p.fillRect(QRectF(6, 0, 1, 142), c.edge);
         p.fillRect(QRectF(5, 0, 1, 142), QColor(0, 0, 0, 25));
     });
-    add(104, 40, 23, false, {}, [c](QPainter& p) { windowButton(p, c, WindowGlyph::Minimise, false); });
-    add(105, 40, 23, false, {}, [c](QPainter& p) { windowButton(p, c, WindowGlyph::Minimise, true); });
-    add(106, 40, 23, false, {}, [c](QPainter& p) { windowButton(p, c, WindowGlyph::Maximise, false); });
-    add(107, 40, 23, false, {}, [c](QPainter& p) { windowButton(p, c, WindowGlyph::Maximise, true); });
-    add(108, 40, 23, false, {}, [c](QPainter& p) { windowButton(p, c, WindowGlyph::Close, false); });
+    add(104, 40, 23, false, {},
+        [c](QPainter& p) { windowButton(p, c, WindowGlyph::Minimise, false); });
+    add(105, 40, 23, false, {},
+        [c](QPainter& p) { windowButton(p, c, WindowGlyph::Minimise, true); });
+    add(106, 40, 23, false, {},
+        [c](QPainter& p) { windowButton(p, c, WindowGlyph::Maximise, false); });
+    add(107, 40, 23, false, {},
+        [c](QPainter& p) { windowButton(p, c, WindowGlyph::Maximise, true); });
+    add(108, 40, 23, false, {},
+        [c](QPainter& p) { windowButton(p, c, WindowGlyph::Close, false); });
     add(109, 40, 23, false, {}, [c](QPainter& p) { windowButton(p, c, WindowGlyph::Close, true); });
     const QColor ballMatte = backgroundAt(c, 20);
     add(110, 49, 45, transparentBall, ballMatte,
@@ -463,7 +463,8 @@ void addTheme(std::vector<Art>& out, const QString& name, const Palette& c, bool
         piece(p, 10, 49, 66, [](QPainter& q) { buttonTile(q, 80, kPressed); });
     });
     add(137, 3, 66, true, pressedMatte, [](QPainter& p) {
-        piece(p, kButtonWidth - 3, 3, 66, [](QPainter& q) { buttonTile(q, kButtonWidth, kPressed); });
+        piece(p, kButtonWidth - 3, 3, 66,
+              [](QPainter& q) { buttonTile(q, kButtonWidth, kPressed); });
     });
     add(138, 3, 66, true, litMatte, [](QPainter& p) {
         piece(p, 0, 3, 66, [](QPainter& q) { buttonTile(q, kButtonWidth, kLit); });

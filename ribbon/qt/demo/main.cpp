@@ -92,9 +92,9 @@ public:
                      {{"Baru", 1, Look::Rest, false},
                       {"Simpan", 2, Look::Lit, false},
                       {"Buka", 3, Look::Pressed, false}});
-        left = group("Proses", true, 1, left,
-                     {{"Terjemahkan\r\n[F5]", 4, Look::Rest, false},
-                      {"Tukar Bahasa", 5, Look::Lit, true}});
+        left = group(
+            "Proses", true, 1, left,
+            {{"Terjemahkan\r\n[F5]", 4, Look::Rest, false}, {"Tukar Bahasa", 5, Look::Lit, true}});
         left = group("", false, 2, left, {{"visit lampung", 17, Look::Rest, false}});
         left = group("Tentang", false, 0, left,
                      {{"Upgrade", 18, Look::Rest, true}, {"Tentang Kami", 6, Look::Rest, false}});
@@ -111,9 +111,7 @@ private:
 
     static const Element* first(const surface::ControlArray* array) { return &(*array)[0]; }
 
-    Element& add(ElementKind kind) {
-        return s_.create("piece" + std::to_string(next_++), kind)[0];
-    }
+    Element& add(ElementKind kind) { return s_.create("piece" + std::to_string(next_++), kind)[0]; }
     Element& picture(const PictureRef& p, float left, float top) {
         Element& e = add(ElementKind::Picture);
         e.setPicture(p);
@@ -166,8 +164,8 @@ private:
         float x = contentLeft;
         for (const Button& b : buttons) {
             PictureRef icon = list_.picture(b.picture);
-            Element& text = label(b.caption, 6.75f, first(c_.Button_Caption)->foreColor(), 0, 0,
-                                  true);
+            Element& text =
+                label(b.caption, 6.75f, first(c_.Button_Caption)->foreColor(), 0, 0, true);
             const float iconW = float(icon->width()) * 15, iconH = float(icon->height()) * 15;
             const float content = std::max(text.width(), iconW);
             const float width = 45 + content + 45;
@@ -187,16 +185,15 @@ private:
             text.bringToFront();
             if (b.more) {
                 const Element* glyph = first(b.look == Look::Rest ? c_.Glip_off : c_.Glip_on);
-                picture(glyph->picture(),
-                        text.left() + (text.width() - 75) / 2,
+                picture(glyph->picture(), text.left() + (text.width() - 75) / 2,
                         text.top() + text.height() + (text.height() - 60) / 2);
             }
             x += width + 30;
         }
         const float buttonsWidth = buttons.empty() ? -30 : x - 30 - contentLeft;
 
-        Element& title = label(caption, 9.75f, first(c_.Cat_Caption)->foreColor(), contentLeft,
-                               1800);
+        Element& title =
+            label(caption, 9.75f, first(c_.Cat_Caption)->foreColor(), contentLeft, 1800);
         float centre = title.width() + 225;
         if (centre < buttonsWidth) {
             centre = buttonsWidth;

@@ -1,3 +1,5 @@
+#include "surface/qt/surface_widget.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,7 +7,6 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "surface/qt/surface_widget.h"
 #include "surface/test_gif.h"
 
 namespace tarvo::surface {
@@ -15,8 +16,13 @@ QApplication& app() {
     static int argc = 1;
     static char name[] = "qt_surface_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    // Never a real display, however the test is started.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Left alive to the end: destroying it among the exit handlers races Qt's own statics.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 struct Hit {
@@ -34,8 +40,8 @@ protected:
         // A red background picture stretched over the left half, a green 10 x 10 picture with
         // a transparent hole (its right half) at 20, 20, and a label over the picture.
         auto red = decodeGif(testing::plainGif(2, 2, 0xFF0000));
-        auto green = decodeGif(testing::makeGif(10, 10, {0x00FF00, 0}, 1,
-                                                [](int x, int) { return x < 5 ? 0 : 1; }));
+        auto green = decodeGif(
+            testing::makeGif(10, 10, {0x00FF00, 0}, 1, [](int x, int) { return x < 5 ? 0 : 1; }));
         Element& background = surface.create("Background", ElementKind::Picture)[0];
         background.setStretch(true);
         background.setWidth(150 * 15);
@@ -123,9 +129,9 @@ TEST_F(SurfaceWidgetTest, MouseEventsArriveInTwipsAtTheTopmostVisibleElement) {
             EXPECT_FLOAT_EQ(h.event.y, 10 * 15);
         }
     }
-    EXPECT_EQ(catcher, (std::vector<PointerEvent::Type>{
-                           PointerEvent::Type::Press, PointerEvent::Type::Release,
-                           PointerEvent::Type::Click}));
+    EXPECT_EQ(catcher, (std::vector<PointerEvent::Type>{PointerEvent::Type::Press,
+                                                        PointerEvent::Type::Release,
+                                                        PointerEvent::Type::Click}));
     EXPECT_EQ(hits.back().name, "Background");
     EXPECT_EQ(hits.back().event.button, 2);
 }
