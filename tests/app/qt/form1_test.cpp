@@ -1,0 +1,286 @@
+#include "app/qt/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "app/main_layout.h"
+#include "app/qt/status_panels.h"
+#include "app/qt/text_area.h"
+#include "core/file_io.h"
+#include "settings/qt/frm_pengaturan.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_folder.h"
+#include "windows/qt/window_kit.h"
+
+namespace tarvo {
+namespace {
+
+using testing::TempFolder;
+
+// The main window over a program folder of its own, with every dialog answered by the test.
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() {
+        folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n\"makan\",\"mengan\"\r\n");
+        folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
+        window = std::make_unique<Form1>(folder.path());
+        openSettings = window->dialogs.settings;
+        window->dialogs.message = [this](const std::string& text, const std::string& title) {
+            log.push_back("message " + title + ": " + text);
+        };
+        window->dialogs.ask = [this](const std::string& text, const std::string&) {
+            log.push_back("ask " + text);
+            return true;
+        };
+        window->dialogs.about = [this] { log.push_back("about"); };
+        window->dialogs.donation = [this] { log.push_back("donation"); };
+        window->dialogs.settings = [this] { log.push_back("settings"); };
+        window->dialogs.wordDatabase = [this] { log.push_back("word database"); };
+        window->dialogs.saveFileName = [this] {
+            log.push_back("save dialog");
+            return std::string();
+        };
+        window->dialogs.openFileName = [this] {
+            log.push_back("open dialog");
+            return std::string();
+        };
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QString panel(int index) const { return window->StatusBar1->panel(index)->text(); }
+    std::string target() const { return window->targetText(); }
+    long count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
+
+    TempFolder folder;
+    std::unique_ptr<Form1> window;
+    std::function<void()> openSettings;  // the real settings window
+    std::vector<std::string> log;
+};
+
+const std::string kLimit = "message Informasi: Konversi masih terbatas sebanyak 254 karakter";
+
+TEST_F(MainWindow, StartsAsDesigned) {
+    EXPECT_TRUE(window->txtSource->hasFocus());
+    EXPECT_EQ(panel(1), "Indonesia - Lampung");
+    EXPECT_EQ(window->StatusBar1->panel(1)->toolTip(), "Bahasa Indonesia - Bahasa Lampung");
+    EXPECT_EQ(panel(2), "O");
+    EXPECT_EQ(window->StatusBar1->panel(2)->toolTip(), "Dialek O");
+    EXPECT_EQ(panel(3), "Counter");
+    EXPECT_EQ(panel(4), "CAPS");
+    EXPECT_EQ(window->size(), QSize(662, 468));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window->txtTranslate->isReadOnly());
+    EXPECT_EQ(window->txtSource->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(window->Label1[0]->text(), "Teks Asli");
+    EXPECT_EQ(window->Label1[1]->text(), "Teks Terjemahan");
+}
+
+TEST_F(MainWindow, F5AndShiftF5TranslateInTheSourceOnly) {
+    QTest::keyClicks(window->txtSource, "saya makan");
+    QTest::keyClick(window->txtSource, Qt::Key_F5);
+    EXPECT_EQ(target(), "nyak mengan");
+
+    window->setTargetText("");
+    QTest::keyClick(window->txtSource, Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(target(), "nyak mengan");
+
+    window->setTargetText("");
+    window->txtTranslate->setFocus();
+    QTest::keyClick(window->txtTranslate, Qt::Key_F5);
+    EXPECT_EQ(target(), "");
+}
+
+TEST_F(MainWindow, TypingStopsAtTheLimit) {
+    window->setSourceText(std::string(250, 'a'));
+    window->txtSource->moveCursor(QTextCursor::End);
+    log.clear();
+    QTest::keyClicks(window->txtSource, "bcdefghij");
+    EXPECT_EQ(window->sourceText(), std::string(250, 'a') + "bcde");
+    EXPECT_EQ(panel(3), "Count : 0");
+    EXPECT_EQ(log, (std::vector<std::string>{kLimit, "donation"}));
+
+    // A line break needs two characters of room.
+    QTest::keyClick(window->txtSource, Qt::Key_Backspace);
+    EXPECT_EQ(panel(3), "Count : 1");
+    QTest::keyClick(window->txtSource, Qt::Key_Return);
+    EXPECT_EQ(window->sourceText().size(), 253u);
+    QTest::keyClick(window->txtSource, Qt::Key_Backspace);
+    QTest::keyClick(window->txtSource, Qt::Key_Return);
+    EXPECT_EQ(window->sourceText(), std::string(250, 'a') + "bc\r\n");
+    EXPECT_EQ(panel(3), "Count : 0");
+}
+
+TEST_F(MainWindow, PastingStopsAtTheLimit) {
+    window->setSourceText(std::string(250, 'a'));
+    window->txtSource->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QStringLiteral("xyz\nlebih panjang"));
+    window->txtSource->paste();
+    EXPECT_EQ(window->sourceText(), std::string(250, 'a') + "xyz");
+
+    // With a selection, the selected text makes room.
+    window->txtSource->selectAll();
+    QApplication::clipboard()->setText(QString(300, QLatin1Char('p')));
+    window->txtSource->paste();
+    EXPECT_EQ(window->sourceText(), std::string(254, 'p'));
+}
+
+TEST_F(MainWindow, TextThatTheProgramPutsInIsNotCut) {
+    window->setSourceText(std::string(300, 'k'));
+    EXPECT_EQ(window->sourceText(), std::string(300, 'k'));
+    EXPECT_EQ(panel(3), "Count : -46");
+    window->txtSource->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window->txtSource, "z");
+    EXPECT_EQ(window->sourceText(), std::string(300, 'k'));
+    QTest::keyClick(window->txtSource, Qt::Key_Backspace);
+    EXPECT_EQ(window->sourceText(), std::string(299, 'k'));
+}
+
+TEST_F(MainWindow, LineBreaksAreCrLfAndCountTwo) {
+    QTest::keyClicks(window->txtSource, "a");
+    QTest::keyClick(window->txtSource, Qt::Key_Return);
+    QTest::keyClicks(window->txtSource, "b");
+    EXPECT_EQ(window->sourceText(), "a\r\nb");
+    EXPECT_EQ(panel(3), "Count : 250");
+
+    window->setSourceText("satu\r\ndua");
+    EXPECT_EQ(window->txtSource->toPlainText(), "satu\ndua");
+    EXPECT_EQ(window->txtSource->blockCount(), 2);
+}
+
+TEST_F(MainWindow, TypingASecondCharacterClearsTheTarget) {
+    QTest::keyClicks(window->txtSource, "a");
+    window->setTargetText("terjemahan");
+    QTest::keyClicks(window->txtSource, "b");
+    EXPECT_EQ(target(), "");
+
+    window->setTargetText("terjemahan");
+    QTest::keyClicks(window->txtSource, "c");
+    EXPECT_EQ(target(), "terjemahan");
+}
+
+TEST_F(MainWindow, LayoutFollowsAResize) {
+    window->resize(1280, 720);
+    const MainLayout expected = layoutMainWindow({}, {1280 * 15, 720 * 15, 2130, 375, 60});
+    EXPECT_EQ(window->Picture1->geometry(),
+              twipsRect(120, 2250, expected.pictureWidth, expected.pictureHeight));
+    EXPECT_EQ(window->txtSource->geometry(),
+              twipsRect(120, 510, expected.sourceWidth, expected.sourceHeight).translated(2, 2));
+    EXPECT_EQ(window->txtTranslate->geometry(),
+              twipsRect(expected.targetLeft, 510, expected.targetWidth, expected.targetHeight)
+                  .translated(2, 2));
+    EXPECT_EQ(window->Label1[1]->x(), window->txtTranslate->x());
+    EXPECT_EQ(window->StatusBar1->geometry(), QRect(0, 720 - 25, 1280, 25));
+    EXPECT_EQ(window->ribbonArea->width(), 1280);
+
+    // Shrunk below the ribbon: the steps that cannot be done are skipped, the rest still are.
+    window->resize(40, 80);
+    EXPECT_EQ(window->Picture1->height(), twipsRect(0, 0, 0, expected.pictureHeight).height());
+    window->resize(662, 468);
+    EXPECT_EQ(window->txtSource->width(), twipsRect(0, 0, 4610, 0).width());
+}
+
+TEST_F(MainWindow, KeysReachEveryCommand) {
+    QTest::keyClicks(window->txtSource, "saya");
+    log.clear();
+    const std::pair<QKeySequence, std::string> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), "ask Batalkan tulisan sebelumnya?"},
+        {QKeySequence(Qt::Key_F1), "about"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), "donation"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Comma), "settings"},
+        {QKeySequence(Qt::CTRL | Qt::Key_D), "word database"},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), "open dialog"},
+    };
+    for (const auto& [sequence, entry] : keys) {
+        SCOPED_TRACE(entry);
+        log.clear();
+        QTest::keySequence(window.get(), sequence);
+        EXPECT_EQ(count(entry), 1);
+    }
+    // New was answered Yes: the source is empty, so Save asks for nothing.
+    log.clear();
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(log.empty());
+
+    window->setSourceText("saya");
+    window->setTargetText("nyak");
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_EQ(panel(1), "Lampung - Indonesia");
+    EXPECT_EQ(window->sourceText(), "nyak");
+    EXPECT_EQ(target(), "saya");
+}
+
+TEST_F(MainWindow, ADictionaryThatCannotBeReadIsToldOnce) {
+    std::filesystem::remove(folder / "indonesia0.dic");
+    QTest::keyClicks(window->txtSource, "saya");
+    QTest::keyClick(window->txtSource, Qt::Key_F5);
+    QTest::keyClick(window->txtSource, Qt::Key_F5);
+    EXPECT_EQ(target(), "saya");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(
+        log[0].starts_with("message Informasi: Terjemahan mungkin tidak lengkap:\r\n"
+                           "indonesia0.dic cannot be read"))
+        << log[0];
+}
+
+TEST_F(MainWindow, FontResetAndCapsPanel) {
+    window->controller().ribbonCatClick("4", "");
+    EXPECT_EQ(window->txtSource->font().family().toLower(), "verdana");
+    EXPECT_EQ(window->txtSource->font().pointSizeF(), 8.0);
+    window->StatusBar1->showCapsLock(true);
+    EXPECT_TRUE(window->StatusBar1->panel(4)->isEnabled());
+    window->StatusBar1->showCapsLock(false);
+    EXPECT_FALSE(window->StatusBar1->panel(4)->isEnabled());
+}
+
+TEST_F(MainWindow, SettingsStayLoadedAfterOkAndAreReadAgainAfterClosing) {
+    auto settingsFile = [&](const std::string& language) {
+        folder.write("setting.ini", "[Bahasa]\r\nBahasa=" + language + "\r\n");
+    };
+    // Runs `action` on the settings window once it is showing, inside its modal loop.
+    auto whileOpen = [&](std::function<void(FrmPengaturan*)> action) {
+        QTimer::singleShot(0, window.get(), [&, action] {
+            auto* settings = window->findChild<FrmPengaturan*>();
+            ASSERT_NE(settings, nullptr);
+            action(settings);
+        });
+        openSettings();
+    };
+    QString seen;
+    settingsFile("Bahasa Indonesia");
+    whileOpen([&](FrmPengaturan* s) {
+        seen = s->OpBahasa[0]->text();
+        s->cmdOK->click();
+    });
+    EXPECT_EQ(seen, "Bahasa Indonesia");
+    ASSERT_NE(window->findChild<FrmPengaturan*>(), nullptr);  // hidden, still loaded
+
+    settingsFile("Bahasa Lampung");
+    whileOpen([&](FrmPengaturan* s) {
+        seen = s->OpBahasa[0]->text();
+        s->close();
+    });
+    EXPECT_EQ(seen, "Bahasa Indonesia");                      // not read again while loaded
+    EXPECT_EQ(window->findChild<FrmPengaturan*>(), nullptr);  // closing unloaded it
+
+    settingsFile("Bahasa Lampung");
+    whileOpen([&](FrmPengaturan* s) {
+        seen = s->OpBahasa[0]->text();
+        s->close();
+    });
+    EXPECT_EQ(seen, "Bahasa Lampung");
+    // Closing wrote nothing.
+    EXPECT_EQ(readWholeFile(folder / "setting.ini"), "[Bahasa]\r\nBahasa=Bahasa Lampung\r\n");
+}
+
+}  // namespace
+}  // namespace tarvo
