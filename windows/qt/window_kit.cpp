@@ -24,6 +24,17 @@ QColor bgrColour(unsigned value) {
 }
 
 QFont designedFont(const QString& family, double points, bool bold) {
+    // The layouts are designed around Tahoma (a narrow Verdana) and Verdana. Where they are not
+    // installed, the closest free faces keep the designed lines from overflowing their labels.
+    static const bool substitutesInstalled = [] {
+        const QStringList narrow = {QStringLiteral("DejaVu Sans Condensed"),
+                                    QStringLiteral("Liberation Sans Narrow")};
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), narrow);
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), narrow);
+        QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)substitutesInstalled;
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -6,6 +6,8 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TARVO_TARGET_ECHO=$work/target.txt
+# The program must talk to the virtual X server, whatever platform the caller chose.
+unset QT_QPA_PLATFORM
 
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     set -euo pipefail
