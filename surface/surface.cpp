@@ -275,15 +275,23 @@ void Surface::setSize(float width, float height) {
     width_ = width;
     height_ = height;
     changed();
-    // A listener may add listeners or resize again; iterate over a snapshot.
+    // A listener may add or remove listeners or resize again; run over a snapshot, skipping
+    // any that an earlier one removed.
     auto listeners = resizeListeners_;
-    for (auto& listener : listeners) {
-        listener();
+    for (auto& [id, listener] : listeners) {
+        if (resizeListeners_.count(id) != 0) {
+            listener();
+        }
     }
 }
 
-void Surface::addResizeListener(std::function<void()> listener) {
-    resizeListeners_.push_back(std::move(listener));
+int Surface::addResizeListener(std::function<void()> listener) {
+    resizeListeners_.emplace(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void Surface::removeResizeListener(int id) {
+    resizeListeners_.erase(id);
 }
 
 void Surface::setPicture(PictureRef picture) {

@@ -192,7 +192,9 @@ public:
     void setSize(float width, float height);
     void setWidth(float width) { setSize(width, height_); }
     void setHeight(float height) { setSize(width_, height); }
-    void addResizeListener(std::function<void()> listener);
+    // Returns a number that removes the listener again.
+    int addResizeListener(std::function<void()> listener);
+    void removeResizeListener(int id);
 
     // The surface's own background picture, drawn at its natural size at the top left.
     const PictureRef& picture() const { return picture_; }
@@ -248,7 +250,8 @@ private:
     float width_ = 0, height_ = 0;
     PictureRef picture_;
     Colour backColor_ = kSystemButtonFace;
-    std::vector<std::function<void()>> resizeListeners_;
+    std::map<int, std::function<void()>> resizeListeners_;
+    int nextListener_ = 1;
     std::function<void()> eventPump_;
     std::function<void()> changeListener_;
     Target captured_;

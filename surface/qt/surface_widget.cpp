@@ -1,5 +1,6 @@
 #include "surface/qt/surface_widget.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -85,12 +86,15 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_->setChangeListener([this] { update(); });
-    surface_->addResizeListener([this] { followSurfaceSize(); });
+    resizeListener_ = surface_->addResizeListener([this] { followSurfaceSize(); });
+    surface_->setEventPump([] { QCoreApplication::processEvents(); });
     followSurfaceSize();
 }
 
 SurfaceWidget::~SurfaceWidget() {
     surface_->setChangeListener(nullptr);
+    surface_->setEventPump(nullptr);
+    surface_->removeResizeListener(resizeListener_);
 }
 
 QSize SurfaceWidget::sizeHint() const {

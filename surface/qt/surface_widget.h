@@ -25,7 +25,7 @@ QColor toQColor(Colour colour, const QPalette& palette);
 
 // Paints a surface and feeds it the pointer: positions in twips, 15 to a logical pixel.
 // Moves arrive without a button held, and an element's tool tip shows when the pointer rests
-// on it.
+// on it. While it lives, the surface's "process waiting events" runs Qt's event loop once.
 class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(Surface& surface, QWidget* parent = nullptr);
@@ -55,6 +55,7 @@ private:
     };
     std::unordered_map<const Picture*, Cached> images_;
     bool followingSurface_ = false;
+    int resizeListener_ = 0;
 };
 
 }  // namespace tarvo::surface

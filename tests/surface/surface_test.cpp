@@ -263,6 +263,16 @@ TEST_F(SurfaceTest, HostHooksRunWhenAsked) {
     EXPECT_EQ(resized, 1) << "an unchanged size is no resize";
     surface.create("X", ElementKind::Picture)[0].hide();
     EXPECT_GE(changes, 2);
+
+    // A listener removed (say by one before it) runs no more.
+    int second = 0;
+    int id = 0;
+    surface.addResizeListener([&] { surface.removeResizeListener(id); });
+    id = surface.addResizeListener([&] { ++second; });
+    surface.setSize(100, 100);
+    surface.setSize(200, 100);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(resized, 3);
 }
 
 }  // namespace

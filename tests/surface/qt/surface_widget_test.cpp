@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include "surface/test_gif.h"
@@ -155,6 +156,20 @@ TEST_F(SurfaceWidgetTest, TheWidgetFollowsTheSurfaceSizeAndTellsItsOwn) {
     widget->resize(500, 142);
     EXPECT_FLOAT_EQ(surface.width(), 500 * 15);
     EXPECT_TRUE(widget->hasMouseTracking());
+}
+
+TEST_F(SurfaceWidgetTest, WaitingEventsRunWhenTheSurfaceAsksAndTheWidgetLetsGoOfIt) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    surface.processWaitingEvents();
+    EXPECT_TRUE(ran);
+    widget.reset();
+    surface.setSize(10 * 15, 10 * 15);  // no widget left to follow it
+    ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    surface.processWaitingEvents();
+    EXPECT_FALSE(ran);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "ribbon/qt/qt_ribbon_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace tarvo::ribbon {
+namespace {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "qt_ribbon_tests";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+TEST(QtRibbonHost, ActsOnTheRealWindowInTwips) {
+    app();
+    QWidget window;
+    window.resize(660, 300);
+    window.move(40, 50);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtRibbonHost host(&window);
+    EXPECT_FLOAT_EQ(host.ScaleWidth(), 9900);
+    EXPECT_EQ(host.windowState(), RibbonHost::WindowState::Normal);
+
+    host.Move(1500, 3000);
+    EXPECT_EQ(window.pos(), QPoint(100, 200));
+    EXPECT_FLOAT_EQ(host.Left(), 1500);
+    EXPECT_FLOAT_EQ(host.Top(), 3000);
+
+    host.setWindowState(RibbonHost::WindowState::Maximized);
+    EXPECT_EQ(host.windowState(), RibbonHost::WindowState::Maximized);
+    host.setWindowState(RibbonHost::WindowState::Normal);
+    EXPECT_EQ(host.windowState(), RibbonHost::WindowState::Normal);
+    host.setWindowState(RibbonHost::WindowState::Minimized);
+    EXPECT_EQ(host.windowState(), RibbonHost::WindowState::Minimized);
+
+    host.Unload();
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace tarvo::ribbon
