@@ -97,46 +97,18 @@ TEST_F(RibbonModelTest, CreationMakesTheFiftyFourControlsInTheirStackingOrder) {
                                          "Barra",           "Titulo",         "RibbonTopRight",
                                          "RibbonTop",       "Logo",           "ButtonRibbonoff",
                                          "BarraLeft",       "BarraRight",     "Barra2"};
-    const std::set<std::string> arrays = {"ButMouse",
-                                          "Glip_on",
-                                          "Glip_off",
-                                          "Button_left_over",
-                                          "Button_center_over",
-                                          "Button_right_over",
-                                          "Cat_Dlg_over",
-                                          "Cat_Dlg_on",
-                                          "Cat_Dlg",
-                                          "Button_Icon",
-                                          "Button_Caption",
-                                          "Button_right",
-                                          "Button_center",
-                                          "Button_left",
-                                          "TBMouse",
-                                          "RibbonTopImage",
-                                          "RibbonTop_over",
-                                          "TabMouse",
-                                          "Tab_caption",
-                                          "Tab_right",
-                                          "Tab_center",
-                                          "Tab_left",
-                                          "Tab_left_over",
-                                          "Tab_center_over",
-                                          "Tab_right_over",
-                                          "CatMouse",
-                                          "Cat_Caption",
-                                          "Cat_Right_on",
-                                          "Cat_Center_on",
-                                          "Cat_Left_on",
-                                          "Cat_Right_off",
-                                          "Cat_Left_off",
-                                          "Cat_Center_off"};
+    const std::set<std::string> singles = {
+        "RibbonTopCustom_over", "RibbonTopCustom", "ButtonRibbon", "Endon", "Maxon", "Minon",
+        "Endoff", "Maxoff", "Minoff", "Barra", "Titulo", "Titulo2", "RibbonTopRight", "RibbonTop",
+        "Logo", "ButtonRibbonon", "ButtonRibbonover", "ButtonRibbonoff", "BarraLeft",
+        "BarraRight", "Barra2"};
     const std::set<std::string> stretched = {
         "Button_center_over", "Button_center",  "Tab_center", "Tab_center_over",
         "Cat_Center_on",      "Cat_Center_off", "RibbonTop",  "Barra2"};
     for (const std::string& name : expected) {
         const surface::ControlArray& control = bar.surface().control(name);
         EXPECT_EQ(control[0].visible(), shown.count(name) == 1) << name;
-        EXPECT_EQ(control.isArray(), arrays.count(name) == 1) << name;
+        EXPECT_EQ(control.isArray(), singles.count(name) == 0) << name;
         EXPECT_EQ(control.ubound(), 0) << name;
         if (control.kind() == surface::ElementKind::Picture) {
             EXPECT_EQ(control[0].stretch(), stretched.count(name) == 1) << name;
