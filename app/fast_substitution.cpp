@@ -4,8 +4,10 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,25 +41,36 @@ bool exceedsLimit(std::size_t textBytes, std::size_t count, const Record& record
 }
 
 // ---------------------------------------------------------------------------------------------
-// Aho-Corasick automaton over the finds of the records that can change a text, as a full
-// transition table. Bytes are mapped to classes first (every byte that no find uses shares class
-// 0), which keeps a row as short as the dictionary's alphabet.
+// Aho-Corasick automaton over the finds of the records that can change a text. Nodes are
+// numbered breadth first, so a node's children are consecutive and the shallow nodes come
+// first. Those shallow nodes, where a scan of ordinary text spends most of its steps, get full
+// transition rows over byte classes (every byte that no find uses shares class 0); deeper nodes
+// keep only their children and fall back along failure links. That keeps the automaton a few
+// bytes per find byte, which matters more than the table lookups it saves: it is built afresh
+// for every translation.
 
 class FindAutomaton {
 public:
-    // Entries beyond this would make the table cost more memory than the text is worth; the
-    // caller falls back to the filtered engine.
-    static constexpr std::size_t kMaxTableEntries = std::size_t{32} << 20;
-
-    // Builds over records[i] for each i in `active` (ascending). Returns false, leaving the
-    // automaton unusable, when the table would be too large.
-    bool build(std::span<const Record> records, const std::vector<std::uint32_t>& active);
+    // Builds over records[i] for each i in `active` (ascending).
+    void build(std::span<const Record> records, const std::vector<std::uint32_t>& active);
 
     std::uint32_t step(std::uint32_t state, unsigned char byte) const {
-        return next_[std::size_t{state} * classes_ + classOf_[byte]];
+        for (;;) {
+            if (state < denseNodes_) {
+                return rows_[std::size_t{state} * classes_ + classOf_[byte]];
+            }
+            const Node& node = nodes_[state];
+            const std::uint32_t end = node.childStart + node.childCount;
+            for (std::uint32_t child = node.childStart; child < end; ++child) {
+                if (nodes_[child].label == byte) {
+                    return child;
+                }
+            }
+            state = node.fail;
+        }
     }
     // The first node on the suffix chain of `state` where a find ends, or 0.
-    std::uint32_t firstOutput(std::uint32_t state) const { return firstOutput_[state]; }
+    std::uint32_t firstOutput(std::uint32_t state) const { return nodes_[state].firstOutput; }
     // The next node after `node` on its suffix chain where a find ends, or 0.
     std::uint32_t nextOutput(std::uint32_t node) const { return nextOutput_[node]; }
     std::uint32_t length(std::uint32_t node) const { return depth_[node]; }
@@ -68,60 +81,107 @@ public:
     std::size_t longestFind() const { return longest_; }
 
 private:
+    // What a scan step reads of a node, in one place.
+    struct Node {
+        std::uint32_t childStart = 0;
+        std::uint16_t childCount = 0;
+        unsigned char label = 0;  // the byte on the edge into the node
+        std::uint32_t fail = 0;
+        std::uint32_t firstOutput = 0;
+    };
+
     std::array<std::uint16_t, 256> classOf_{};
     std::size_t classes_ = 1;
-    std::vector<std::uint32_t> next_;
+    std::uint32_t denseNodes_ = 0;
+    std::vector<std::uint32_t> rows_;
+    std::vector<Node> nodes_;
     std::vector<std::uint32_t> depth_;
-    std::vector<std::uint32_t> firstOutput_;
     std::vector<std::uint32_t> nextOutput_;
     std::vector<std::uint32_t> recordStart_;
     std::vector<std::uint32_t> recordIds_;
     std::size_t longest_ = 0;
 };
 
-bool FindAutomaton::build(std::span<const Record> records,
+void FindAutomaton::build(std::span<const Record> records,
                           const std::vector<std::uint32_t>& active) {
+    // A plain trie first, children as linked lists; the root's children by byte.
+    std::vector<std::uint32_t> firstChild(1, 0);
+    std::vector<std::uint32_t> sibling(1, 0);
+    std::vector<unsigned char> byteOf(1, 0);
+    std::array<std::uint32_t, 256> rootChild{};
+    std::vector<std::uint32_t> endOf(active.size());
     std::array<bool, 256> used{};
-    std::size_t findBytes = 0;
-    for (std::uint32_t i : active) {
-        for (char c : records[i].find) {
-            used[static_cast<unsigned char>(c)] = true;
-        }
-        findBytes += records[i].find.size();
-        longest_ = std::max(longest_, records[i].find.size());
-    }
-    classes_ = 1;
-    for (std::size_t b = 0; b < 256; ++b) {
-        classOf_[b] = used[b] ? static_cast<std::uint16_t>(classes_++) : 0;
-    }
-    // The trie has at most one node per find byte, plus the root.
-    if ((findBytes + 1) > kMaxTableEntries / classes_) {
-        return false;
-    }
-
-    next_.assign(classes_, 0);
-    depth_.assign(1, 0);
-    std::vector<std::uint32_t> endNode(active.size());
     for (std::size_t k = 0; k < active.size(); ++k) {
+        const std::string& find = records[active[k]].find;
+        longest_ = std::max(longest_, find.size());
         std::uint32_t node = 0;
-        for (char c : records[active[k]].find) {
-            std::size_t slot =
-                std::size_t{node} * classes_ + classOf_[static_cast<unsigned char>(c)];
-            if (next_[slot] == 0) {
-                auto created = static_cast<std::uint32_t>(depth_.size());
-                next_[slot] = created;
-                depth_.push_back(depth_[node] + 1);
-                next_.resize(next_.size() + classes_, 0);
+        for (char c : find) {
+            const auto byte = static_cast<unsigned char>(c);
+            used[byte] = true;
+            std::uint32_t child = node == 0 ? rootChild[byte] : firstChild[node];
+            if (node != 0) {
+                while (child != 0 && byteOf[child] != byte) {
+                    child = sibling[child];
+                }
             }
-            node = next_[slot];
+            if (child == 0) {
+                child = static_cast<std::uint32_t>(byteOf.size());
+                byteOf.push_back(byte);
+                firstChild.push_back(0);
+                sibling.push_back(node == 0 ? 0 : firstChild[node]);
+                if (node == 0) {
+                    rootChild[byte] = child;
+                } else {
+                    firstChild[node] = child;
+                }
+            }
+            node = child;
         }
-        endNode[k] = node;
+        endOf[k] = node;
     }
-    const std::size_t nodes = depth_.size();
+    const std::size_t nodes = byteOf.size();
+
+    // Breadth-first numbering; `order` maps new numbers to trie nodes.
+    std::vector<std::uint32_t> order;
+    std::vector<std::uint32_t> renumbered(nodes, 0);
+    order.reserve(nodes);
+    order.push_back(0);
+    nodes_.assign(nodes, Node{});
+    depth_.assign(nodes, 0);
+    std::vector<std::uint32_t> parent(nodes, 0);
+    for (std::size_t head = 0; head < order.size(); ++head) {
+        const std::uint32_t old = order[head];
+        const auto id = static_cast<std::uint32_t>(head);
+        nodes_[id].childStart = static_cast<std::uint32_t>(order.size());
+        auto take = [&](std::uint32_t child) {
+            const auto childId = static_cast<std::uint32_t>(order.size());
+            renumbered[child] = childId;
+            order.push_back(child);
+            nodes_[childId].label = byteOf[child];
+            depth_[childId] = depth_[id] + 1;
+            parent[childId] = id;
+        };
+        if (old == 0) {
+            for (std::uint32_t child : rootChild) {
+                if (child != 0) {
+                    take(child);
+                }
+            }
+        } else {
+            for (std::uint32_t child = firstChild[old]; child != 0; child = sibling[child]) {
+                take(child);
+            }
+        }
+        nodes_[id].childCount = static_cast<std::uint16_t>(order.size() - nodes_[id].childStart);
+    }
+    std::array<std::uint32_t, 256> rootNext{};
+    for (std::uint32_t id = 1; id <= nodes_[0].childCount; ++id) {
+        rootNext[nodes_[id].label] = id;
+    }
 
     recordStart_.assign(nodes + 1, 0);
-    for (std::uint32_t node : endNode) {
-        ++recordStart_[node + 1];
+    for (std::uint32_t node : endOf) {
+        ++recordStart_[renumbered[node] + 1];
     }
     for (std::size_t n = 0; n < nodes; ++n) {
         recordStart_[n + 1] += recordStart_[n];
@@ -130,42 +190,70 @@ bool FindAutomaton::build(std::span<const Record> records,
     {
         std::vector<std::uint32_t> fill(recordStart_.begin(), recordStart_.end() - 1);
         for (std::size_t k = 0; k < active.size(); ++k) {
-            recordIds_[fill[endNode[k]]++] = active[k];
+            recordIds_[fill[renumbered[endOf[k]]]++] = active[k];
         }
     }
-    auto endsFind = [&](std::uint32_t node) { return recordStart_[node + 1] > recordStart_[node]; };
 
-    // Breadth first, so that a node's failure target (always shallower) has its row complete
-    // before the node's own missing transitions are copied from it.
-    std::vector<std::uint32_t> fail(nodes, 0);
-    firstOutput_.assign(nodes, 0);
-    nextOutput_.assign(nodes, 0);
-    std::vector<std::uint32_t> queue;
-    queue.reserve(nodes);
-    for (std::size_t c = 1; c < classes_; ++c) {
-        std::uint32_t child = next_[c];
-        if (child != 0) {
-            firstOutput_[child] = endsFind(child) ? child : 0;
-            queue.push_back(child);
+    // Failure links and output chains, breadth first: a node's failure target is shallower,
+    // so it is complete by the time the node needs it.
+    auto childOf = [&](std::uint32_t node, unsigned char byte) -> std::uint32_t {
+        if (node == 0) {
+            return rootNext[byte];
         }
-    }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        std::uint32_t node = queue[head];
-        std::uint32_t* row = &next_[std::size_t{node} * classes_];
-        const std::uint32_t* failRow = &next_[std::size_t{fail[node]} * classes_];
-        for (std::size_t c = 1; c < classes_; ++c) {
-            std::uint32_t child = row[c];
-            if (child == 0) {
-                row[c] = failRow[c];
-                continue;
+        const std::uint32_t end = nodes_[node].childStart + nodes_[node].childCount;
+        for (std::uint32_t child = nodes_[node].childStart; child < end; ++child) {
+            if (nodes_[child].label == byte) {
+                return child;
             }
-            fail[child] = failRow[c];
-            nextOutput_[child] = firstOutput_[fail[child]];
-            firstOutput_[child] = endsFind(child) ? child : nextOutput_[child];
-            queue.push_back(child);
+        }
+        return 0;
+    };
+    nextOutput_.assign(nodes, 0);
+    for (std::uint32_t id = 1; id < nodes; ++id) {
+        Node& node = nodes_[id];
+        if (parent[id] != 0) {
+            std::uint32_t x = nodes_[parent[id]].fail;
+            for (;;) {
+                std::uint32_t next = childOf(x, node.label);
+                if (next != 0 || x == 0) {
+                    node.fail = next;
+                    break;
+                }
+                x = nodes_[x].fail;
+            }
+        }
+        nextOutput_[id] = nodes_[node.fail].firstOutput;
+        node.firstOutput = recordStart_[id + 1] > recordStart_[id] ? id : nextOutput_[id];
+    }
+
+    // Full rows for the shallowest nodes, as many levels as fit a small table.
+    classes_ = 1;
+    for (std::size_t b = 0; b < 256; ++b) {
+        classOf_[b] = used[b] ? static_cast<std::uint16_t>(classes_++) : 0;
+    }
+    constexpr std::size_t kRowEntries = std::size_t{1} << 18;
+    denseNodes_ = 1;
+    for (std::uint32_t levels = 1; levels <= 3; ++levels) {
+        auto upTo =
+            static_cast<std::uint32_t>(std::find_if(depth_.begin(), depth_.end(),
+                                                    [&](std::uint32_t d) { return d > levels; }) -
+                                       depth_.begin());
+        if (std::size_t{upTo} * classes_ > kRowEntries) {
+            break;
+        }
+        denseNodes_ = upTo;
+    }
+    rows_.assign(std::size_t{denseNodes_} * classes_, 0);
+    for (std::uint32_t id = 0; id < denseNodes_; ++id) {
+        std::uint32_t* row = &rows_[std::size_t{id} * classes_];
+        if (id != 0) {
+            std::copy_n(&rows_[std::size_t{nodes_[id].fail} * classes_], classes_, row);
+        }
+        const std::uint32_t end = nodes_[id].childStart + nodes_[id].childCount;
+        for (std::uint32_t child = nodes_[id].childStart; child < end; ++child) {
+            row[classOf_[nodes_[child].label]] = child;
         }
     }
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -205,9 +293,14 @@ private:
     };
 
     void markAll(std::uint32_t node, std::uint32_t block, std::uint32_t fromRecord);
+    void markAt(std::uint32_t node, std::size_t start, std::uint32_t fromRecord);
     void scan(Pos from, Pos to, std::uint32_t fromRecord);
     void rescanAround(std::uint32_t fromRecord);
+    bool denseRewrite() const;
+    void markDirty();
+    void cleanDirty(std::uint32_t fromRecord);
     std::size_t findMatches(const Record& record, const std::vector<std::uint32_t>& blocks);
+    std::optional<Pos> continuation(std::uint32_t from, std::string_view rest) const;
     void applyMatches(const Record& record);
     Pos moveBack(Pos p, std::size_t n, Pos floor) const;
     Pos moveForward(Pos p, std::size_t n) const;
@@ -220,13 +313,19 @@ private:
     // For each record, the blocks where one of its matches may start (unsorted, may repeat).
     std::vector<std::vector<std::uint32_t>> candidates_;
     std::vector<std::uint32_t> lastMarked_;
+    // Blocks where a find may start that no mark records: every record searches them until
+    // they are scanned again. A record that rewrites the text densely leaves its blocks dirty
+    // instead of scanning them at once, since the records after it often rewrite them again
+    // (a dictionary that first rewrites every letter, say).
+    std::vector<std::uint8_t> dirty_;
+    std::vector<std::uint32_t> dirtyBlocks_;
+    std::size_t searchesOfDirty_ = 0;
 
     // Scratch, kept between records to avoid reallocating.
     std::vector<std::size_t> matches_;
     std::vector<Group> groups_;
     std::vector<Span> spans_;
     std::vector<std::pair<std::size_t, std::uint32_t>> segments_;
-    std::string buffer_;
 };
 
 IndexedEngine::IndexedEngine(std::span<const Record> records, const FindAutomaton& automaton,
@@ -244,6 +343,7 @@ IndexedEngine::IndexedEngine(std::span<const Record> records, const FindAutomato
     if (blocks_.empty()) {
         blocks_.emplace_back();
     }
+    dirty_.assign(blocks_.size(), 0);
 }
 
 void IndexedEngine::markAll(std::uint32_t node, std::uint32_t block, std::uint32_t fromRecord) {
@@ -254,6 +354,15 @@ void IndexedEngine::markAll(std::uint32_t node, std::uint32_t block, std::uint32
             candidates_[*it].push_back(block);
         }
     }
+}
+
+// Marks the find ending at `node` for the block holding window offset `start` of the scan.
+void IndexedEngine::markAt(std::uint32_t node, std::size_t start, std::uint32_t fromRecord) {
+    std::size_t seg = segments_.size() - 1;
+    while (segments_[seg].first > start) {
+        --seg;
+    }
+    markAll(node, segments_[seg].second, fromRecord);
 }
 
 // Marks, for every record from `fromRecord` on, the block where each of its finds that lies
@@ -279,12 +388,7 @@ void IndexedEngine::scan(Pos from, Pos to, std::uint32_t fromRecord) {
             }
             std::size_t end = windowAt + (i - lo) + 1;
             for (; node != 0; node = automaton_.nextOutput(node)) {
-                std::size_t start = end - automaton_.length(node);
-                std::size_t seg = segments_.size() - 1;
-                while (segments_[seg].first > start) {
-                    --seg;
-                }
-                markAll(node, segments_[seg].second, fromRecord);
+                markAt(node, end - automaton_.length(node), fromRecord);
             }
         }
         windowAt += hi - lo;
@@ -324,30 +428,131 @@ Pos IndexedEngine::moveForward(Pos p, std::size_t n) const {
     }
 }
 
-// A find that occurs after a rewrite but did not occur at the same bytes before it must overlap
-// a replaced span or straddle one of its ends, so it lies within one find length of the span.
+// A find that occurs after a rewrite but did not occur at the same bytes before it overlaps a
+// replaced span or straddles one of its ends. Each run of the automaton starts one find length
+// before a span, marks only such finds, and stops once no find that began before the end of the
+// spans it has passed can still be completing.
 void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
     const std::size_t margin = automaton_.longestFind() - 1;
-    bool open = false;
-    Pos from;
-    Pos to;
+    const std::size_t spans = spans_.size();
+    // Spans come in text order, so no run needs to start before the previous one did.
+    Pos floor;
+    for (std::size_t next = 0; next < spans;) {
+        const Pos start = moveBack({spans_[next].block, spans_[next].offset}, margin, floor);
+        floor = start;
+        std::uint32_t state = 0;
+        std::size_t started = next;  // spans_[next, started) begin before the current byte
+        std::size_t spanEnd = 0;     // window offset where the last of them ends
+        std::size_t windowAt = 0;
+        bool stopped = false;
+        segments_.clear();
+        for (std::uint32_t b = start.block; b < blocks_.size() && !stopped; ++b) {
+            const std::string& block = blocks_[b];
+            const std::size_t lo = b == start.block ? start.offset : 0;
+            if (lo < block.size()) {
+                segments_.emplace_back(windowAt, b);
+            }
+            const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
+            for (std::size_t i = lo; i < block.size(); ++i) {
+                const std::size_t end = windowAt + (i - lo) + 1;
+                while (started < spans &&
+                       (spans_[started].block < b ||
+                        (spans_[started].block == b && spans_[started].offset <= i))) {
+                    const std::size_t at = spans_[started].block < b
+                                               ? windowAt
+                                               : windowAt + spans_[started].offset - lo;
+                    spanEnd = at + spans_[started].length;
+                    ++started;
+                }
+                state = automaton_.step(state, bytes[i]);
+                if (started == next) {
+                    continue;
+                }
+                for (std::uint32_t node = automaton_.firstOutput(state); node != 0;
+                     node = automaton_.nextOutput(node)) {
+                    const std::size_t findStart = end - automaton_.length(node);
+                    if (findStart < spanEnd) {
+                        markAt(node, findStart, fromRecord);
+                    }
+                }
+                if (end >= spanEnd && end - automaton_.length(state) >= spanEnd) {
+                    stopped = true;
+                    break;
+                }
+            }
+            windowAt += block.size() - std::min(lo, block.size());
+        }
+        next = std::max(started, next + 1);
+    }
+}
+
+// Scanning around the spans costs about as much as scanning whole blocks once the spans lie
+// closer together than a find's length.
+bool IndexedEngine::denseRewrite() const {
+    const std::size_t margin = automaton_.longestFind() - 1;
+    std::size_t windows = 0;
     for (const Span& span : spans_) {
-        Pos start = moveBack({span.block, span.offset}, margin, to);
-        Pos end = moveForward({span.block, span.offset + span.length}, margin);
-        if (open && !(to < start)) {
-            to = std::max(to, end);
-            continue;
-        }
-        if (open) {
-            scan(from, to, fromRecord);
-        }
-        open = true;
-        from = start;
-        to = end;
+        windows += span.length + margin;
     }
-    if (open) {
-        scan(from, to, fromRecord);
+    std::size_t touched = 0;
+    for (const Group& group : groups_) {
+        touched += blocks_[group.block].size();
     }
+    return windows > touched;
+}
+
+// A find that is new after the rewrite starts less than one find length before the end of a
+// replaced span, or inside it.
+void IndexedEngine::markDirty() {
+    const std::size_t margin = automaton_.longestFind() - 1;
+    Pos floor;
+    for (const Span& span : spans_) {
+        Pos start = moveBack({span.block, span.offset}, margin, floor);
+        for (std::uint32_t b = start.block; b <= span.block; ++b) {
+            if (!dirty_[b]) {
+                dirty_[b] = 1;
+                dirtyBlocks_.push_back(b);
+            }
+        }
+        floor = {span.block, 0};
+    }
+    searchesOfDirty_ = 0;
+}
+
+void IndexedEngine::cleanDirty(std::uint32_t fromRecord) {
+    const std::size_t margin = automaton_.longestFind() - 1;
+    std::sort(dirtyBlocks_.begin(), dirtyBlocks_.end());
+    for (std::size_t k = 0; k < dirtyBlocks_.size();) {
+        std::uint32_t first = dirtyBlocks_[k];
+        std::uint32_t last = first;
+        while (++k < dirtyBlocks_.size() && dirtyBlocks_[k] == last + 1) {
+            ++last;
+        }
+        scan({first, 0}, moveForward({last, blocks_[last].size()}, margin), fromRecord);
+    }
+    for (std::uint32_t b : dirtyBlocks_) {
+        dirty_[b] = 0;
+    }
+    dirtyBlocks_.clear();
+    searchesOfDirty_ = 0;
+}
+
+// Where `rest` ends if the text from the start of block `from` begins with it.
+std::optional<Pos> IndexedEngine::continuation(std::uint32_t from, std::string_view rest) const {
+    for (std::uint32_t b = from; b < blocks_.size(); ++b) {
+        std::string_view block = blocks_[b];
+        if (rest.size() <= block.size()) {
+            if (block.substr(0, rest.size()) != rest) {
+                return std::nullopt;
+            }
+            return Pos{b, rest.size()};
+        }
+        if (rest.substr(0, block.size()) != block) {
+            return std::nullopt;
+        }
+        rest.remove_prefix(block.size());
+    }
+    return std::nullopt;
 }
 
 // Collects the record's matches, as replaceAll would make them over the joined blocks, into
@@ -373,28 +578,25 @@ std::size_t IndexedEngine::findMatches(const Record& record,
         }
         // A match that starts here and ends in a later block.
         std::size_t firstCrossing = block.size() >= m ? block.size() - m + 1 : 0;
-        std::size_t q = std::max(pos, firstCrossing);
-        if (m > 1 && q < block.size()) {
-            // The tail of this block and the m - 1 bytes that follow it.
-            const std::size_t need = (block.size() - q) + (m - 1);
-            buffer_.assign(block.substr(q));
-            for (std::uint32_t n = b + 1; n < blocks_.size() && buffer_.size() < need; ++n) {
-                buffer_.append(blocks_[n], 0, need - buffer_.size());
+        for (std::size_t at = std::max(pos, firstCrossing); m > 1 && at < block.size(); ++at) {
+            const void* lead = std::memchr(block.data() + at, find[0], block.size() - at);
+            if (lead == nullptr) {
+                break;
             }
-            std::size_t at = buffer_.find(find);
-            if (at != std::string::npos && q + at < block.size()) {
-                std::size_t start = q + at;
-                matches_.push_back(start);
-                std::size_t rest = start + m - block.size();
-                std::uint32_t n = b + 1;
-                while (rest > blocks_[n].size()) {
-                    rest -= blocks_[n].size();
-                    ++n;
-                }
-                allowed = {n, rest};
-                group.crosses = true;
-                group.spillEnd = allowed;
+            at = static_cast<std::size_t>(static_cast<const char*>(lead) - block.data());
+            const std::size_t here = block.size() - at;
+            if (block.substr(at) != find.substr(0, here)) {
+                continue;
             }
+            std::optional<Pos> end = continuation(b + 1, find.substr(here));
+            if (!end) {
+                continue;
+            }
+            matches_.push_back(at);
+            allowed = *end;
+            group.crosses = true;
+            group.spillEnd = allowed;
+            break;
         }
         group.count = matches_.size() - group.first;
         if (group.count > 0) {
@@ -458,16 +660,26 @@ std::string IndexedEngine::joined() const {
 }
 
 Substitution IndexedEngine::run(std::size_t limitBytes) {
+    // A dirty block costs every record a search. While records keep rewriting the text densely
+    // that is the cheapest way; once they stop, the blocks are scanned after this many more.
+    constexpr std::size_t kSearchesBeforeScan = 3;
     Substitution result;
     scan({0, 0}, {static_cast<std::uint32_t>(blocks_.size() - 1), blocks_.back().size()}, 0);
     std::vector<std::uint32_t> blocks;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Record& record = records_[i];
-        if (candidates_[i].empty()) {
+        if (!canChange(record)) {
+            continue;
+        }
+        if (!dirtyBlocks_.empty() && ++searchesOfDirty_ > kSearchesBeforeScan) {
+            cleanDirty(static_cast<std::uint32_t>(i));
+        }
+        if (candidates_[i].empty() && dirtyBlocks_.empty()) {
             continue;
         }
         blocks = std::move(candidates_[i]);
         candidates_[i] = {};
+        blocks.insert(blocks.end(), dirtyBlocks_.begin(), dirtyBlocks_.end());
         std::sort(blocks.begin(), blocks.end());
         blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
         std::size_t count = findMatches(record, blocks);
@@ -481,7 +693,12 @@ Substitution IndexedEngine::run(std::size_t limitBytes) {
         applyMatches(record);
         size_ = size_ - count * record.find.size() + count * record.replacement.size();
         result.hits.push_back({record.line, record.find, record.replacement, count});
-        if (i + 1 < records_.size()) {
+        if (i + 1 == records_.size()) {
+            break;
+        }
+        if (denseRewrite()) {
+            markDirty();
+        } else {
             rescanAround(static_cast<std::uint32_t>(i + 1));
         }
     }
@@ -577,9 +794,7 @@ Substitution substituteIndexed(std::string_view text, std::span<const Record> re
         return {std::string(text), {}, std::nullopt};
     }
     FindAutomaton automaton;
-    if (!automaton.build(records, active)) {
-        return substituteFiltered(text, records, limitBytes);
-    }
+    automaton.build(records, active);
     IndexedEngine engine(records, automaton, text, blockBytes);
     return engine.run(limitBytes);
 }

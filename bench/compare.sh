@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Times whole processes side by side with hyperfine: tarvo-translate --dictionary (the engine the
+# program uses), the same with the one-pass-per-record reference engine, and the same ordered
+# rules run by perl and GNU sed. Every output is first checked to be byte-identical to the
+# translator's; then the medians and the ratios against the translator are printed.
+#
+#   bash bench/compare.sh                      # every text with every dictionary (long: sed is slow)
+#   bash bench/compare.sh --texts "254 1m" --dictionaries "5000 shipped"
+#   bash bench/compare.sh --no-sed --runs 3
+#
+# Texts: 254 10k 100k 1m. Dictionaries: 1000 5000 20000 (generated Indonesian-like records) and
+# "shipped" (indonesia0.dic and lampung0.dic from the program folder).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+texts="254 10k 100k 1m"
+dictionaries="1000 5000 20000 shipped"
+runs=""
+with_sed=1
+build=build-perf
+while (($#)); do
+    case $1 in
+        --texts) texts=$2; shift 2 ;;
+        --dictionaries) dictionaries=$2; shift 2 ;;
+        --runs) runs=$2; shift 2 ;;
+        --no-sed) with_sed=0; shift ;;
+        --build) build=$2; shift 2 ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
+    esac
+done
+
+if ! command -v hyperfine >/dev/null; then
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends hyperfine
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_WITH_QT=OFF \
+    -DTARVO_BENCH=ON >/dev/null
+cmake --build "$build" --target tarvo-translate tarvo-bench-reference tarvo-bench-corpus \
+    dictionaries -j2
+
+bin=$(pwd)/$build/bin
+data=$(pwd)/$build/bench-data
+mkdir -p "$data"
+"$bin/tarvo-bench-corpus" "$data"
+
+dictionary_files() {
+    case $1 in
+        shipped) echo "$bin/indonesia0.dic $bin/lampung0.dic" ;;
+        *) echo "$data/dict-$1.dic" ;;
+    esac
+}
+
+# Runs per text size: the slow tools on big inputs take minutes a run.
+runs_for() {
+    if [ -n "$runs" ]; then echo "$runs"; return; fi
+    case $1 in
+        254 | 10k) echo 10 ;;
+        100k) echo 5 ;;
+        *) echo 3 ;;
+    esac
+}
+
+results=$data/results
+rm -rf "$results"
+mkdir -p "$results"
+export LC_ALL=C
+for d in $dictionaries; do
+    for dict in $(dictionary_files "$d"); do
+        name=$(basename "$dict" .dic)
+        rules=$data/rules-$name
+        "$bin/tarvo-bench-corpus" --rules "$dict" "$rules"
+        for t in $texts; do
+            text=$data/text-$t.txt
+            out=$data/out
+            commands=(
+                "$bin/tarvo-translate --dictionary $dict < $text"
+                "$bin/tarvo-bench-reference $dict < $text"
+                "perl -0777 -p $rules.pl < $text"
+            )
+            names=(tarvo reference perl)
+            if ((with_sed)) && [ -f "$rules.sed" ]; then
+                commands+=("sed -f $rules.sed < $text")
+                names+=(sed)
+            fi
+            # Byte-identical outputs first; a benchmark of different work would mean nothing.
+            sh -c "${commands[0]}" >"$out.tarvo"
+            for i in "${!commands[@]}"; do
+                ((i == 0)) && continue
+                sh -c "${commands[$i]}" >"$out.${names[$i]}"
+                if ! cmp -s "$out.tarvo" "$out.${names[$i]}"; then
+                    echo "DIFFERENT OUTPUT: ${names[$i]} on $name x text-$t" >&2
+                    exit 1
+                fi
+            done
+            echo "== $name x text-$t: outputs identical ($(wc -c <"$out.tarvo") bytes)"
+            args=()
+            for i in "${!commands[@]}"; do
+                args+=(-n "${names[$i]}" "${commands[$i]}")
+            done
+            n=$(runs_for "$t")
+            # sed on a megabyte takes minutes: one run of it is the median.
+            if [ "$t" = 1m ] && ((with_sed)) && [ -f "$rules.sed" ] && [ -z "$runs" ]; then
+                hyperfine --style basic --warmup 1 --runs "$n" --export-json "$results/$name-$t.json" \
+                    "${args[@]:0:9}" >/dev/null
+                hyperfine --style basic --runs 1 --export-json "$results/$name-$t-sed.json" \
+                    "${args[@]:9}" >/dev/null
+            else
+                hyperfine --style basic --warmup 1 --runs "$n" \
+                    --export-json "$results/$name-$t.json" "${args[@]}" >/dev/null
+            fi
+        done
+    done
+done
+
+python3 - "$results" <<'EOF'
+import json, pathlib, sys
+
+rows = {}
+for path in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
+    key = path.stem.removesuffix("-sed")
+    for result in json.loads(path.read_text())["results"]:
+        rows.setdefault(key, {})[result["command"]] = result["median"]
+
+def ms(seconds):
+    return f"{seconds * 1000:10.1f}" if seconds is not None else f"{'-':>10}"
+
+def ratio(other, base):
+    return f"{other / base:9.1f}x" if other is not None else f"{'-':>10}"
+
+print()
+print(f"{'dictionary x text':28} {'tarvo ms':>10} {'ref ms':>10} {'perl ms':>10} {'sed ms':>10}"
+      f" {'ref/tarvo':>10} {'perl/tarvo':>10} {'sed/tarvo':>10}")
+order = {"254": 0, "10k": 1, "100k": 2, "1m": 3}
+def sort_key(key):
+    name, text = key.rsplit("-", 1)
+    return (name, order.get(text, 9))
+for key in sorted(rows, key=sort_key):
+    r = rows[key]
+    base = r["tarvo"]
+    print(f"{key:28} {ms(base)} {ms(r.get('reference'))} {ms(r.get('perl'))} {ms(r.get('sed'))}"
+          f" {ratio(r.get('reference'), base)} {ratio(r.get('perl'), base)}"
+          f" {ratio(r.get('sed'), base)}")
+EOF

@@ -1,0 +1,207 @@
+#include "bench/corpus.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace tarvo::bench {
+namespace {
+
+// splitmix64: fixed output for a fixed seed everywhere, unlike the standard distributions.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
+    bool chance(unsigned percent) { return below(100) < percent; }
+    template <std::size_t N>
+    std::string_view pick(const std::array<std::string_view, N>& items) {
+        return items[below(N)];
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+constexpr std::array<std::string_view, 19> kOnsets = {
+    "b", "c", "d", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "t", "w", "y", "ng", "ny", ""};
+constexpr std::array<std::string_view, 7> kVowels = {"a", "a", "a", "i", "u", "e", "o"};
+constexpr std::array<std::string_view, 12> kCodas = {"",   "",  "",  "",  "",  "n",
+                                                     "ng", "r", "k", "t", "h", "s"};
+constexpr std::array<std::string_view, 8> kPrefixes = {"me", "mem", "men", "ber",
+                                                       "di", "ter", "pe",  "ke"};
+constexpr std::array<std::string_view, 6> kSuffixes = {"kan", "an", "i", "nya", "lah", "kah"};
+// Lampung-flavoured pieces for replacements.
+constexpr std::array<std::string_view, 14> kLampungSyllables = {
+    "ghu", "ow", "ei", "ni", "ko", "nyak", "sai", "ram", "jak", "wat", "ma", "kuti", "lom", "go"};
+
+std::string syllable(Random& random) {
+    std::string s(random.pick(kOnsets));
+    s += random.pick(kVowels);
+    s += random.pick(kCodas);
+    return s;
+}
+
+// The ranked vocabulary: roots interleaved with their affixed forms, each word once.
+const std::vector<std::string>& vocabulary() {
+    static const std::vector<std::string> words = [] {
+        Random random(20240611);
+        std::vector<std::string> list;
+        std::unordered_set<std::string> seen;
+        auto add = [&](std::string word) {
+            if (word.size() >= 3 && seen.insert(word).second) {
+                list.push_back(std::move(word));
+            }
+        };
+        while (list.size() < 40000) {
+            std::size_t syllables = random.chance(10) ? 1 : random.chance(70) ? 2 : 3;
+            std::string root;
+            for (std::size_t i = 0; i < syllables; ++i) {
+                root += syllable(random);
+            }
+            add(root);
+            std::size_t forms = random.below(4);
+            for (std::size_t i = 0; i < forms; ++i) {
+                std::string form = random.chance(60) ? std::string(random.pick(kPrefixes)) : "";
+                form += root;
+                if (form == root || random.chance(50)) {
+                    form += random.pick(kSuffixes);
+                }
+                add(std::move(form));
+            }
+        }
+        return list;
+    }();
+    return words;
+}
+
+// Zipf-like ranks: rank r is drawn in proportion to 1 / (r + 2).
+class RankDrawer {
+public:
+    explicit RankDrawer(std::size_t size) : cumulative_(size) {
+        double total = 0;
+        for (std::size_t r = 0; r < size; ++r) {
+            total += 1.0 / static_cast<double>(r + 2);
+            cumulative_[r] = total;
+        }
+    }
+    std::size_t draw(Random& random) const {
+        double target = static_cast<double>(random.next() >> 11) * 0x1.0p-53 * cumulative_.back();
+        auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), target);
+        return std::min<std::size_t>(it - cumulative_.begin(), cumulative_.size() - 1);
+    }
+
+private:
+    std::vector<double> cumulative_;
+};
+
+std::string lampungWord(Random& random) {
+    std::string word;
+    std::size_t pieces = 1 + random.below(3);
+    for (std::size_t i = 0; i < pieces; ++i) {
+        word += random.pick(kLampungSyllables);
+    }
+    return word;
+}
+
+std::string capitalised(std::string word) {
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') {
+        word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    }
+    return word;
+}
+
+}  // namespace
+
+std::string dictionaryFile(std::size_t records) {
+    const std::vector<std::string>& words = vocabulary();
+    Random random(7 + records);
+    struct Pair {
+        std::string find;
+        std::string replacement;
+    };
+    std::vector<Pair> pairs;
+    std::unordered_set<std::string> finds;
+    auto add = [&](std::string find, std::string replacement) {
+        if (finds.insert(find).second) {
+            pairs.push_back({std::move(find), std::move(replacement)});
+        }
+    };
+    // Words by rank, skipping some so that a text keeps untranslated words too; phrases of two
+    // words, capitalised sentence starts and bare suffixes mixed in.
+    for (std::size_t rank = 0; pairs.size() < records && rank < words.size(); ++rank) {
+        if (random.chance(15)) {
+            continue;
+        }
+        add(words[rank], lampungWord(random));
+        if (random.chance(4) && rank + 1 < words.size()) {
+            add(words[rank] + " " + words[random.below(rank + 1)],
+                lampungWord(random) + " " + lampungWord(random));
+        }
+        if (random.chance(3)) {
+            add(capitalised(words[rank]), capitalised(lampungWord(random)));
+        }
+        if (random.chance(1)) {
+            constexpr std::array<std::string_view, 3> kBareSuffixes = {"nya", "kan", "lah"};
+            add(std::string(random.pick(kBareSuffixes)),
+                std::string(random.pick(kLampungSyllables)));
+        }
+    }
+    pairs.resize(std::min(pairs.size(), records));
+    // Dictionaries are edited by hand: mostly grouped, partly shuffled.
+    for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
+        if (random.chance(30)) {
+            std::swap(pairs[i], pairs[i + random.below(pairs.size() - i)]);
+        }
+    }
+    // Replacements that a later record rewrites: Lampung words that happen to contain a later
+    // Indonesian find.
+    for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
+        if (random.chance(3)) {
+            const std::string& later = pairs[i + 1 + random.below(pairs.size() - i - 1)].find;
+            pairs[i].replacement += later;
+        }
+    }
+    std::string file;
+    for (const Pair& pair : pairs) {
+        file += '"';
+        file += pair.find;
+        file += "\",\"";
+        file += pair.replacement;
+        file += "\"\r\n";
+    }
+    return file;
+}
+
+std::string text(std::size_t bytes) {
+    const std::vector<std::string>& words = vocabulary();
+    static const RankDrawer ranks(words.size());
+    Random random(99);
+    std::string out;
+    out.reserve(bytes + 64);
+    std::size_t inLine = 0;
+    while (out.size() < bytes) {
+        std::size_t length = 4 + random.below(12);
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::string& word = words[ranks.draw(random)];
+            out += i == 0 ? capitalised(word) : word;
+            out += i + 1 == length ? (random.chance(80) ? "." : "?") : random.chance(8) ? "," : "";
+            out += ' ';
+        }
+        if (++inLine == 3) {
+            out.back() = '\n';
+            inLine = 0;
+        }
+    }
+    out.resize(bytes);
+    return out;
+}
+
+}  // namespace tarvo::bench
