@@ -39,7 +39,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== fuzz smoke"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_WITH_QT=OFF -DTARVO_FUZZ=ON \
     -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz
+cmake --build build-fuzz --target fuzzers
 seconds=${TARVO_FUZZ_SECONDS:-20}
 for fuzzer in build-fuzz/fuzz/*; do
     [ -x "$fuzzer" ] || continue
