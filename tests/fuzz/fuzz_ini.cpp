@@ -12,10 +12,14 @@
 
 namespace {
 
+// In memory where the system offers it: every run rewrites the file with an fsync.
 const std::string& scratchFile() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("tarvo-fuzz-ini-" + std::to_string(::getpid())))
-            .string();
+    static const std::string path = [] {
+        std::filesystem::path folder = std::filesystem::is_directory("/dev/shm")
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+        return (folder / ("tarvo-fuzz-ini-" + std::to_string(::getpid()))).string();
+    }();
     return path;
 }
 
