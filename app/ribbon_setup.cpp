@@ -30,13 +30,13 @@ const RibbonSetup& mainRibbonSetup() {
 }
 
 void configureRibbon(RibbonTarget& ribbon, const RibbonSetup& setup,
-                     const std::function<void(const std::string& what)>& onError) {
+                     const std::function<void(const std::exception& error)>& onError) {
     auto step = [&](auto&& action) {
         try {
             action();
         } catch (const std::exception& error) {
             if (onError) {
-                onError(error.what());
+                onError(error);
             }
         }
     };

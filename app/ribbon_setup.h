@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +70,6 @@ public:
 // are damaged, say) is reported through `onError` and the next step runs, so the window still opens
 // with what did load.
 void configureRibbon(RibbonTarget& ribbon, const RibbonSetup& setup,
-                     const std::function<void(const std::string& what)>& onError);
+                     const std::function<void(const std::exception& error)>& onError);
 
 }  // namespace tarvo

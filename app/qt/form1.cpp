@@ -5,9 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QTimer>
 
 #include "app/qt/caps_lock.h"
-#include "app/qt/ribbon_placeholder.h"
+#include "app/qt/main_ribbon.h"
 #include "app/qt/status_panels.h"
 #include "app/qt/text_area.h"
 #include "app/qt/text_model.h"
@@ -35,7 +36,7 @@ QString fromUtf8(const std::string& text) {
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
+Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbon, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       programFolder_(std::move(programFolder)),
       controller_(*this, dictionariesIn(programFolder_)) {
@@ -79,9 +80,14 @@ Form1::Form1(std::filesystem::path programFolder, QWidget* parent)
     dialogs.saveFileName = [this] { return askFileName(true); };
     dialogs.openFileName = [this] { return askFileName(false); };
 
-    buildWidgets();
+    buildWidgets(makeRibbon);
     addShortcuts();
     controller_.start();
+    // A ribbon that cannot load all its pictures still leaves a working window: the error is
+    // shown once the window is up, and the ribbon keeps whatever did load.
+    ribbon_->configure(controller_, [this](const std::exception& error) {
+        ribbonErrors_.push_back(describeRibbonError(error));
+    });
     layOut();
     qApp->installEventFilter(this);
     txtSource->setFocus();
@@ -91,9 +97,9 @@ Form1::~Form1() {
     qApp->removeEventFilter(this);
 }
 
-void Form1::buildWidgets() {
-    ribbonArea = new RibbonPlaceholder(this);
-    ribbonArea->setGeometry(twipsRect(0, 0, kInnerWidth, kRibbonHeight));
+void Form1::buildWidgets(const RibbonFactory& makeRibbon) {
+    ribbon_ = makeRibbon(this);
+    ribbonArea = ribbon_->widget();
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -156,7 +162,11 @@ void Form1::addShortcuts() {
 
 void Form1::layOut() {
     const float border = pixelsToTwips(2 * Picture1->frameWidth());
-    ribbonArea->resize(width(), ribbonArea->height());
+    try {
+        ribbon_->resize();
+    } catch (const std::exception&) {
+        // Each step of the layout stands alone; the text areas are laid out all the same.
+    }
     layout_ =
         layoutMainWindow(layout_, {pixelsToTwips(width()), pixelsToTwips(height()),
                                    pixelsToTwips(ribbonArea->height()), kStatusHeight, border});
@@ -188,6 +198,16 @@ void Form1::showEvent(QShowEvent* event) {
         centreOnScreen(this);
         updateCapsLock();
         txtSource->setFocus();
+        if (!ribbonErrors_.empty()) {
+            QTimer::singleShot(0, this, [this] {
+                std::string text = "Ribbon tidak dapat dimuat sepenuhnya:";
+                for (const std::string& error : ribbonErrors_) {
+                    text += "\r\n" + error;
+                }
+                ribbonErrors_.clear();
+                dialogs.message(text, std::string(kTitleInformation));
+            });
+        }
     }
 }
 

@@ -4,11 +4,14 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_controller.h"
 #include "app/main_layout.h"
 #include "app/main_view.h"
+#include "app/qt/ribbon_slot.h"
 
 class QFrame;
 class QLabel;
@@ -23,10 +26,12 @@ class TextArea;
 // bar. It only shows things and forwards events; the behaviour lives in its MainController.
 class Form1 : public QWidget, public MainView {
 public:
-    explicit Form1(std::filesystem::path programFolder, QWidget* parent = nullptr);
+    Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbon,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     MainController& controller() { return controller_; }
+    RibbonSlot& ribbon() { return *ribbon_; }
 
     // The modal windows, message boxes and file dialogs the window opens. Each defaults to the
     // real one; tests put answers in their place.
@@ -78,7 +83,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWidgets();
+    void buildWidgets(const RibbonFactory& makeRibbon);
     void addShortcuts();
     void layOut();
     void sourceEdited();
@@ -89,6 +94,9 @@ private:
     MainController controller_;
     MainLayout layout_;
     std::string lastSource_;
+    std::unique_ptr<RibbonSlot> ribbon_;
+    // What the ribbon could not load, told once the window is showing.
+    std::vector<std::string> ribbonErrors_;
     QPointer<FrmPengaturan> settingsWindow_;
     bool shownOnce_ = false;
 };

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/qt/form1.h"
+#include "app/qt/main_ribbon.h"
 #include "core/file_io.h"
 #include "core/program_folder.h"
 
@@ -9,7 +10,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo Translator"));
 
-    tarvo::Form1 window(tarvo::programFolder());
+    // The ribbon control cannot yet lay out and build its tabs, groups and buttons; until it can,
+    // a plain band holds its place and the keys it lists reach every command.
+    tarvo::Form1 window(tarvo::programFolder(), tarvo::placeholderRibbon());
     // For the end-to-end test: with TARVO_TARGET_ECHO set, every translation shown is also
     // written to that file, so a test can read what the user would read.
     if (const char* echo = std::getenv("TARVO_TARGET_ECHO"); echo && *echo) {

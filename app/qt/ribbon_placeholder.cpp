@@ -63,3 +63,29 @@ void RibbonPlaceholder::mouseReleaseEvent(QMouseEvent*) {
 }
 
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+class PlaceholderSlot : public RibbonSlot {
+public:
+    explicit PlaceholderSlot(QWidget* window) : band_(new RibbonPlaceholder(window)) {
+        band_->setGeometry(twipsRect(0, 0, 9930, 2130));
+    }
+    QWidget* widget() const override { return band_; }
+    // Nothing to fill: the keys reach the commands directly.
+    void configure(MainController&, const std::function<void(const std::exception&)>&) override {}
+    void resize() override { band_->resize(band_->window()->width(), band_->height()); }
+    void refresh() override { band_->update(); }
+
+private:
+    RibbonPlaceholder* band_;
+};
+
+}  // namespace
+
+RibbonFactory placeholderRibbon() {
+    return [](QWidget* window) { return std::make_unique<PlaceholderSlot>(window); };
+}
+
+}  // namespace tarvo

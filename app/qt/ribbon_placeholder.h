@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "app/qt/ribbon_slot.h"
+
 namespace tarvo {
 
 // The top of the main window until the ribbon stands there: the window's caption on a silver

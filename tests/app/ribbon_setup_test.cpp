@@ -73,7 +73,8 @@ const std::vector<std::string> kExpectedCalls = {
 TEST(RibbonSetup, FillsTheRibbonInItsFixedOrder) {
     RecordingRibbon ribbon;
     std::vector<std::string> errors;
-    configureRibbon(ribbon, mainRibbonSetup(), [&](const std::string& e) { errors.push_back(e); });
+    configureRibbon(ribbon, mainRibbonSetup(),
+                    [&](const std::exception& e) { errors.push_back(e.what()); });
     EXPECT_EQ(ribbon.calls, kExpectedCalls);
     EXPECT_TRUE(errors.empty());
 }
@@ -82,7 +83,8 @@ TEST(RibbonSetup, ADamagedThemeIsReportedAndTheRestStillLoads) {
     RecordingRibbon ribbon;
     ribbon.themeFails = true;
     std::vector<std::string> errors;
-    configureRibbon(ribbon, mainRibbonSetup(), [&](const std::string& e) { errors.push_back(e); });
+    configureRibbon(ribbon, mainRibbonSetup(),
+                    [&](const std::exception& e) { errors.push_back(e.what()); });
     EXPECT_EQ(ribbon.calls, kExpectedCalls);
     EXPECT_EQ(errors, (std::vector<std::string>{"picture 117 of theme SILVER is damaged"}));
 }

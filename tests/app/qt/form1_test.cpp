@@ -31,7 +31,7 @@ protected:
     MainWindow() {
         folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n\"makan\",\"mengan\"\r\n");
         folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
-        window = std::make_unique<Form1>(folder.path());
+        window = std::make_unique<Form1>(folder.path(), placeholderRibbon());
         openSettings = window->dialogs.settings;
         window->dialogs.message = [this](const std::string& text, const std::string& title) {
             log.push_back("message " + title + ": " + text);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+
+#include "app/qt/ribbon_slot.h"
+#include "app/ribbon_setup.h"
+#include "ribbon/qt/qt_ribbon_host.h"
+#include "ribbon/ribbon_bar.h"
+#include "surface/image_list.h"
+#include "surface/qt/surface_widget.h"
+
+namespace tarvo {
+
+class MainController;
+
+// The ribbon across the top of the main window: the control, the window it acts on, the image
+// list it takes its pictures from, and the widget that shows it.
+class MainRibbon : public RibbonSlot, public RibbonTarget {
+public:
+    MainRibbon(QWidget* window, ribbon::ResourceReader resources);
+    ~MainRibbon() override;
+
+    ribbon::RibbonBar& bar() { return *bar_; }
+
+    // RibbonSlot.
+    QWidget* widget() const override { return widget_; }
+    void configure(MainController& controller,
+                   const std::function<void(const std::exception& error)>& onError) override;
+    void resize() override;
+
+    // RibbonTarget.
+    void setTheme(int theme) override;
+    void attachImageList() override;
+    void setIcon(int picture) override;
+    void setCaption(const std::string& caption) override;
+    void setShowCustomMenu(bool show) override;
+    void addTopButton(const RibbonTopButtonItem& item) override;
+    void addTab(const RibbonTabItem& item) override;
+    void addCat(const RibbonGroupItem& item) override;
+    void addButton(const RibbonButtonItem& item) override;
+    void refresh() override;
+
+private:
+    surface::QtTextMetrics metrics_;
+    surface::ImageList images_;
+    ribbon::QtRibbonHost host_;
+    std::unique_ptr<ribbon::RibbonBar> bar_;
+    // The window owns the widget, but it must go before the control whose surface it paints.
+    QPointer<surface::SurfaceWidget> widget_;
+};
+
+// The ribbon control with the program's own pictures, or with `resources` in their place.
+RibbonFactory ribbonBar(ribbon::ResourceReader resources = {});
+
+// "description (number, source)" for an error the ribbon raised; what() for any other.
+std::string describeRibbonError(const std::exception& error);
+
+}  // namespace tarvo

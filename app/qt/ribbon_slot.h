@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace tarvo {
+
+class MainController;
+
+// What stands across the top of the main window: the ribbon control, or until it can draw
+// itself, a plain band that shows the caption and the keys of every command.
+class RibbonSlot {
+public:
+    virtual ~RibbonSlot() = default;
+    virtual QWidget* widget() const = 0;
+    // The window's load: fills the ribbon and routes its events to the controller; a step that
+    // fails is reported through `onError` and the rest still runs.
+    virtual void configure(MainController& controller,
+                           const std::function<void(const std::exception& error)>& onError) = 0;
+    // The ribbon lays itself out again for the window's new width.
+    virtual void resize() = 0;
+    // Builds the ribbon again from the items it holds.
+    virtual void refresh() = 0;
+};
+
+using RibbonFactory = std::function<std::unique_ptr<RibbonSlot>(QWidget* window)>;
+
+// The band that holds the ribbon's place.
+RibbonFactory placeholderRibbon();
+
+}  // namespace tarvo

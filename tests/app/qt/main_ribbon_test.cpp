@@ -1,0 +1,94 @@
+#include "app/qt/main_ribbon.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/qt/form1.h"
+#include "app/qt/text_area.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_folder.h"
+
+namespace tarvo {
+namespace {
+
+using testing::TempFolder;
+
+// The main window with the real ribbon control, its dialogs answered by the test.
+struct WindowWithRibbon {
+    explicit WindowWithRibbon(ribbon::ResourceReader resources = {}) {
+        folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
+        folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
+        window = std::make_unique<Form1>(folder.path(), ribbonBar(std::move(resources)));
+        window->dialogs.message = [this](const std::string& text, const std::string& title) {
+            log.push_back("message " + title + ": " + text);
+        };
+        window->dialogs.about = [this] { log.push_back("about"); };
+        window->dialogs.donation = [this] { log.push_back("donation"); };
+    }
+    ribbon::RibbonBar& bar() { return dynamic_cast<MainRibbon&>(window->ribbon()).bar(); }
+
+    TempFolder folder;
+    std::unique_ptr<Form1> window;
+    std::vector<std::string> log;
+};
+
+TEST(MainRibbonTest, IsConfiguredAtLoad) {
+    WindowWithRibbon w;
+    ribbon::RibbonBar& bar = w.bar();
+    const ribbon::RibbonTables& t = bar.tables();
+    EXPECT_EQ(bar.Theme(), 2);
+    EXPECT_EQ(bar.Caption(), "Tarvo Translator - [Lite]");
+    EXPECT_FALSE(bar.ShowCustomMenu());
+    ASSERT_EQ(t.TopCount, 1);
+    EXPECT_EQ(t.TopIDs[0], "15");
+    ASSERT_EQ(t.TabCount, 2);
+    EXPECT_EQ(t.TabIDs[0], "1");
+    EXPECT_EQ(t.TabCaptions[1], "Tentang");
+    EXPECT_EQ(t.ActiveTab, "1");
+    ASSERT_EQ(t.CatCount, 5);
+    EXPECT_EQ(t.CatIDs[4], "32");
+    EXPECT_EQ(t.CatTabs[4], "3");
+    ASSERT_EQ(t.BtnCount, 8);
+    EXPECT_EQ(t.BtnCaptions[3], "Terjemahkan\r\n[F5]");
+    EXPECT_EQ(t.BtnCats[7], "32");
+    EXPECT_TRUE(t.BtnPictures[7]);
+    EXPECT_EQ(w.window->ribbonArea, w.window->ribbon().widget());
+
+    w.window->show();
+    QTest::qWait(20);
+    EXPECT_TRUE(w.log.empty());
+}
+
+TEST(MainRibbonTest, RoutesItsEventsToTheCommands) {
+    WindowWithRibbon w;
+    ribbon::RibbonEvents& events = w.bar().events();
+    w.window->setSourceText("saya");
+    events.ButtonClick("4", "Terjemahkan\r\n[F5]");
+    EXPECT_EQ(w.window->targetText(), "nyak");
+    events.ButtonClick("32", "Tentang Kami");
+    events.MainMenuClick();
+    events.MenuClick("15", "Refresh");
+    events.ButtonClick("6", "visit lampung");
+    events.CatClick("2", "Proses");
+    EXPECT_EQ(w.log, (std::vector<std::string>{"about", "donation"}));
+    EXPECT_EQ(w.bar().tables().BtnCount, 8);  // a refresh adds nothing
+}
+
+TEST(MainRibbonTest, ADamagedThemeIsShownAndTheWindowStillWorks) {
+    WindowWithRibbon w(
+        [](const std::string&, int, int) { return std::optional<std::vector<std::uint8_t>>{}; });
+    w.window->show();
+    QTest::qWait(20);
+    ASSERT_EQ(w.log.size(), 1u);
+    EXPECT_TRUE(w.log[0].starts_with("message Informasi: Ribbon tidak dapat dimuat sepenuhnya:"))
+        << w.log[0];
+    EXPECT_EQ(w.bar().tables().BtnCount, 8);
+
+    QTest::keyClicks(w.window->txtSource, "saya");
+    QTest::keyClick(w.window->txtSource, Qt::Key_F5);
+    EXPECT_EQ(w.window->targetText(), "nyak");
+}
+
+}  // namespace
+}  // namespace tarvo
