@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,11 @@ const std::string& scratchFile() {
                                            : std::filesystem::temp_directory_path();
         return (folder / ("tarvo-fuzz-ini-" + std::to_string(::getpid()))).string();
     }();
+    static const bool cleanupRegistered = [] {
+        std::atexit([] { std::filesystem::remove(path); });
+        return true;
+    }();
+    (void)cleanupRegistered;
     return path;
 }
 
