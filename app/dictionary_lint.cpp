@@ -84,19 +84,36 @@ bool canRecreate(std::string_view replacement, std::string_view find) {
     return false;
 }
 
-// Every distinct substring of `text` that is the find of some record, with that record's index.
+struct FindIndex {
+    // Each distinct find with the indices of the records that search for it, in file order.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> records;
+    // The distinct lengths of the finds, so that only substrings of those lengths are looked up:
+    // a long field then costs time in proportion to its length, not to its square.
+    std::vector<std::size_t> lengths;
+};
+
+// Every substring of `text` that is the find of some record, with the records that search for it.
+// A lookup costs `work` in proportion to the length it hashes; false when the work ran out
+// before the end.
 template <typename Visit>
-void forEachFindInside(std::string_view text,
-                       const std::unordered_map<std::string_view, std::vector<std::size_t>>& finds,
+bool forEachFindInside(std::string_view text, const FindIndex& index, std::size_t& work,
                        Visit visit) {
-    for (std::size_t start = 0; start < text.size(); ++start) {
-        for (std::size_t length = 1; start + length <= text.size(); ++length) {
-            auto it = finds.find(text.substr(start, length));
-            if (it != finds.end()) {
+    for (std::size_t length : index.lengths) {
+        if (length > text.size()) {
+            break;
+        }
+        for (std::size_t start = 0; start + length <= text.size(); ++start) {
+            if (work < length) {
+                return false;
+            }
+            work -= length;
+            auto it = index.records.find(text.substr(start, length));
+            if (it != index.records.end()) {
                 visit(it->first, it->second);
             }
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -144,10 +161,12 @@ std::string formatFinding(const LintFinding& finding) {
            finding.message;
 }
 
-std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
+LintResult lintDictionary(std::string_view fileBytes, std::size_t workLimit) {
     const std::string text = decodeCp1252(fileBytes);
     const std::vector<std::string_view> lines = splitLines(text);
-    std::vector<LintFinding> findings;
+    LintResult result;
+    std::vector<LintFinding>& findings = result.findings;
+    std::size_t work = workLimit;
     auto report = [&findings](std::size_t line, LintKind kind, std::string message) {
         findings.push_back({line, kind, std::move(message)});
     };
@@ -195,7 +214,7 @@ std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
         records.push_back({find->line, findText(*find), std::move(replacement->value), findBlank});
     }
 
-    std::unordered_map<std::string_view, std::vector<std::size_t>> finds;
+    FindIndex finds;
     std::vector<bool> checked(records.size(), false);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const LintRecord& record = records[i];
@@ -205,7 +224,7 @@ std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
             }
             continue;
         }
-        auto [it, inserted] = finds.try_emplace(record.find);
+        auto [it, inserted] = finds.records.try_emplace(record.find);
         if (!inserted) {
             report(record.line, LintKind::duplicateFind,
                    "same find " + quoted(record.find) + " as line " +
@@ -215,6 +234,12 @@ std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
         }
         it->second.push_back(i);
     }
+    for (const auto& [find, at] : finds.records) {
+        finds.lengths.push_back(find.size());
+    }
+    std::sort(finds.lengths.begin(), finds.lengths.end());
+    finds.lengths.erase(std::unique(finds.lengths.begin(), finds.lengths.end()),
+                        finds.lengths.end());
 
     for (std::size_t i = 0; i < records.size(); ++i) {
         const LintRecord& record = records[i];
@@ -222,21 +247,26 @@ std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
             continue;
         }
         std::optional<std::size_t> first;
-        forEachFindInside(record.replacement, finds,
-                          [&](std::string_view find, const std::vector<std::size_t>& at) {
-                              if (onlyMarks(find)) {
-                                  return;
-                              }
-                              auto later = std::upper_bound(at.begin(), at.end(), i);
-                              if (later != at.end() && (!first || *later < *first)) {
-                                  first = *later;
-                              }
-                          });
+        const bool whole =
+            forEachFindInside(record.replacement, finds, work,
+                              [&](std::string_view find, const std::vector<std::size_t>& at) {
+                                  if (onlyMarks(find)) {
+                                      return;
+                                  }
+                                  auto later = std::upper_bound(at.begin(), at.end(), i);
+                                  if (later != at.end() && (!first || *later < *first)) {
+                                      first = *later;
+                                  }
+                              });
         if (first) {
             report(record.line, LintKind::rewrittenOutput,
                    "the replacement " + quoted(record.replacement) + " is rewritten by line " +
                        std::to_string(records[*first].line) + " (find " +
                        quoted(records[*first].find) + ")");
+        }
+        if (!whole) {
+            result.complete = false;
+            break;
         }
     }
 
@@ -247,6 +277,14 @@ std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
         if (!recreatedKnown[i]) {
             recreatedKnown[i] = true;
             for (std::size_t k = i; k < records.size(); ++k) {
+                const std::size_t cost = 1 + records[i].find.size();
+                if (work < cost) {
+                    // Out of work: assume the find can come back, so nothing is reported wrongly.
+                    result.complete = false;
+                    recreatedBy[i] = i;
+                    break;
+                }
+                work -= cost;
                 if (canRecreate(records[k].replacement, records[i].find)) {
                     recreatedBy[i] = k;
                     break;
@@ -260,28 +298,33 @@ std::vector<LintFinding> lintDictionary(std::string_view fileBytes) {
             continue;
         }
         std::optional<std::size_t> shadow;
-        forEachFindInside(records[j].find, finds,
-                          [&](std::string_view find, const std::vector<std::size_t>& at) {
-                              std::size_t i = at.front();
-                              if (i >= j || find == records[j].find) {
-                                  return;
-                              }
-                              std::optional<std::size_t> k = firstRecreator(i);
-                              if ((!k || *k >= j) && (!shadow || i < *shadow)) {
-                                  shadow = i;
-                              }
-                          });
+        const bool whole =
+            forEachFindInside(records[j].find, finds, work,
+                              [&](std::string_view find, const std::vector<std::size_t>& at) {
+                                  std::size_t i = at.front();
+                                  if (i >= j || find == records[j].find) {
+                                      return;
+                                  }
+                                  std::optional<std::size_t> k = firstRecreator(i);
+                                  if ((!k || *k >= j) && (!shadow || i < *shadow)) {
+                                      shadow = i;
+                                  }
+                              });
         if (shadow) {
             report(records[j].line, LintKind::neverMatches,
                    "never matches: line " + std::to_string(records[*shadow].line) +
                        " replaces every " + quoted(records[*shadow].find) +
                        " in the text before it, and no record in between puts one back");
         }
+        if (!whole) {
+            result.complete = false;
+            break;
+        }
     }
 
     std::stable_sort(findings.begin(), findings.end(),
                      [](const LintFinding& a, const LintFinding& b) { return a.line < b.line; });
-    return findings;
+    return result;
 }
 
 }  // namespace tarvo

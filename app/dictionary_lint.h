@@ -24,12 +24,23 @@ struct LintFinding {
     std::string message;
 };
 
-// Checks a dictionary file's bytes (Windows-1252). Findings come in line order.
+struct LintResult {
+    std::vector<LintFinding> findings;  // in line order
+    // False when the file was too large to compare every record with every other one within the
+    // work limit: rewritten outputs and records that never match may then be missing.
+    bool complete = true;
+};
+
+// Characters hashed or compared while comparing records with each other: about a second of work.
+// Files of ordinary size need a small fraction of it; a crafted file cannot make the check run on.
+inline constexpr std::size_t kLintWorkLimit = 200'000'000;
+
+// Checks a dictionary file's bytes (Windows-1252).
 //
 // Control characters are marks that a compiled dictionary puts into the text and takes out again:
 // no one types them, so a find made only of marks (joining or removing them) is not counted as
 // rewriting another record's output.
-std::vector<LintFinding> lintDictionary(std::string_view fileBytes);
+LintResult lintDictionary(std::string_view fileBytes, std::size_t workLimit = kLintWorkLimit);
 
 // Short stable name of a kind, as the command line prints it ("blank-line", ...).
 std::string_view lintKindName(LintKind kind);

@@ -71,12 +71,16 @@ int runLint(const std::string& path) {
         printError("cannot read dictionary " + path + ": " + error.reason());
         return 2;
     }
-    const std::vector<tarvo::LintFinding> findings = tarvo::lintDictionary(bytes);
-    for (const tarvo::LintFinding& finding : findings) {
+    const tarvo::LintResult result = tarvo::lintDictionary(bytes);
+    for (const tarvo::LintFinding& finding : result.findings) {
         std::cout << path << ':' << tarvo::formatFinding(finding) << '\n';
     }
     std::cout.flush();
-    return findings.empty() ? 0 : 1;
+    if (!result.complete) {
+        printError("note: " + path + " is too large to compare every record with every other; "
+                   "rewritten outputs and records that never match may be missing");
+    }
+    return result.findings.empty() ? 0 : 1;
 }
 
 // The window's Translate command on a text held in memory.

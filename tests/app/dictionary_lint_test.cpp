@@ -83,7 +83,9 @@ class DictionaryLint : public ::testing::TestWithParam<LintCase> {};
 
 TEST_P(DictionaryLint, FindsExactlyTheFaults) {
     const LintCase& c = GetParam();
-    std::vector<LintFinding> findings = lintDictionary(c.file);
+    LintResult result = lintDictionary(c.file);
+    EXPECT_TRUE(result.complete);
+    const std::vector<LintFinding>& findings = result.findings;
     std::vector<std::pair<std::size_t, std::string_view>> got, want;
     for (const LintFinding& f : findings) {
         got.emplace_back(f.line, lintKindName(f.kind));
@@ -105,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DictionaryLint, ::testing::ValuesIn(kLintCase
 
 TEST(DictionaryLintMessages, NameTheOtherLineAndShowMarksAsEscapes) {
     std::vector<LintFinding> findings = lintDictionary(
-        "\"ke\",\"\x01"
-        "dak\"\r\n\"dak\",\"tidak\"\r\n\"ke\",\"x\"\r\n");
+                                            "\"ke\",\"\x01"
+                                            "dak\"\r\n\"dak\",\"tidak\"\r\n\"ke\",\"x\"\r\n")
+                                            .findings;
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(formatFinding(findings[0]),
               "1: rewritten-output: the replacement \"\\x01dak\" is rewritten by line 2 (find "
@@ -115,11 +118,28 @@ TEST(DictionaryLintMessages, NameTheOtherLineAndShowMarksAsEscapes) {
 }
 
 TEST(DictionaryLintMessages, NumericFindSaysWhatIsSearched) {
-    std::vector<LintFinding> findings = lintDictionary("007,x\r\n");
+    std::vector<LintFinding> findings = lintDictionary("007,x\r\n").findings;
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].message,
               "unquoted find 007 is read as a number and searched for as 7; quote it to search "
               "for \"007\"");
+}
+
+// A file whose records would take too long to compare pairwise stops comparing instead of running
+// on, says so, and still reports what it checked.
+TEST(DictionaryLintLimits, StopsComparingWhenTheWorkRunsOut) {
+    std::string file;
+    for (int i = 0; i < 200; ++i) {
+        file += "\"w" + std::to_string(i) + "\",\"" + std::string(100, 'x') + "\"\r\n";
+    }
+    file += "\"w1\",\"y\"\r\n";
+    LintResult limited = lintDictionary(file, 1000);
+    EXPECT_FALSE(limited.complete);
+    ASSERT_EQ(limited.findings.size(), 1u);
+    EXPECT_EQ(limited.findings[0].kind, LintKind::duplicateFind);
+
+    LintResult whole = lintDictionary(file);
+    EXPECT_TRUE(whole.complete);
 }
 
 TEST(DictionaryLintMessages, EscapesWindows1252AsDecoded) {

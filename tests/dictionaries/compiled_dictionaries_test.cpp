@@ -138,8 +138,9 @@ TEST(CompiledDictionaries, LeaveTextWithoutKnownWordsUnchanged) {
 
 TEST(CompiledDictionaries, LintClean) {
     for (const std::string& path : {kIndonesian, kLampung}) {
-        std::vector<LintFinding> findings = lintDictionary(readWholeFile(path));
-        for (const LintFinding& finding : findings) {
+        LintResult result = lintDictionary(readWholeFile(path));
+        EXPECT_TRUE(result.complete) << path;
+        for (const LintFinding& finding : result.findings) {
             ADD_FAILURE() << path << ":" << formatFinding(finding);
         }
     }
