@@ -142,7 +142,7 @@ def read_word_list(path):
             if not line.strip() or line.startswith("#"):
                 continue
             fields = line.split("\t")
-            if number == 1 and fields[0] == "indonesian":
+            if not entries and fields[:2] == ["indonesian", "lampung"]:
                 continue
             if len(fields) < 3:
                 raise WordListError(f"line {number}: expected at least indonesian, lampung and direction")
