@@ -1,5 +1,7 @@
 #include "app/dictionary.h"
 
+#include <algorithm>
+
 #include "app/field_reader.h"
 #include "app/find_value.h"
 #include "core/cp1252.h"
@@ -8,6 +10,9 @@ namespace tarvo {
 
 Dictionary parseDictionaryText(std::string_view utf8) {
     Dictionary dictionary;
+    // Records usually stand one to a line; reserving for that spares the copies of growing.
+    dictionary.records.reserve(
+        static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n')) + 1);
     FieldReader reader(utf8);
     // A record is just the next two fields, wherever the line ends fall.
     while (!reader.atEnd()) {

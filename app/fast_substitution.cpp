@@ -296,12 +296,12 @@ private:
     void markAt(std::uint32_t node, std::size_t start, std::uint32_t fromRecord);
     void scan(Pos from, Pos to, std::uint32_t fromRecord);
     void rescanAround(std::uint32_t fromRecord);
-    bool denseRewrite() const;
+    bool denseRewrite(const Record& record) const;
     void markDirty();
     void cleanDirty(std::uint32_t fromRecord);
     std::size_t findMatches(const Record& record, const std::vector<std::uint32_t>& blocks);
     std::optional<Pos> continuation(std::uint32_t from, std::string_view rest) const;
-    void applyMatches(const Record& record);
+    void applyMatches(const Record& record, bool noteSpans);
     Pos moveBack(Pos p, std::size_t n, Pos floor) const;
     Pos moveForward(Pos p, std::size_t n) const;
     std::string joined() const;
@@ -488,12 +488,9 @@ void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
 
 // Scanning around the spans costs about as much as scanning whole blocks once the spans lie
 // closer together than a find's length.
-bool IndexedEngine::denseRewrite() const {
+bool IndexedEngine::denseRewrite(const Record& record) const {
     const std::size_t margin = automaton_.longestFind() - 1;
-    std::size_t windows = 0;
-    for (const Span& span : spans_) {
-        windows += span.length + margin;
-    }
+    const std::size_t windows = matches_.size() * (record.replacement.size() + margin);
     std::size_t touched = 0;
     for (const Group& group : groups_) {
         touched += blocks_[group.block].size();
@@ -506,15 +503,16 @@ bool IndexedEngine::denseRewrite() const {
 void IndexedEngine::markDirty() {
     const std::size_t margin = automaton_.longestFind() - 1;
     Pos floor;
-    for (const Span& span : spans_) {
-        Pos start = moveBack({span.block, span.offset}, margin, floor);
-        for (std::uint32_t b = start.block; b <= span.block; ++b) {
+    for (const Group& group : groups_) {
+        // Every replaced span lies in the block where its match started.
+        Pos start = moveBack({group.block, 0}, margin, floor);
+        for (std::uint32_t b = start.block; b <= group.block; ++b) {
             if (!dirty_[b]) {
                 dirty_[b] = 1;
                 dirtyBlocks_.push_back(b);
             }
         }
-        floor = {span.block, 0};
+        floor = {group.block, 0};
     }
     searchesOfDirty_ = 0;
 }
@@ -607,7 +605,7 @@ std::size_t IndexedEngine::findMatches(const Record& record,
 }
 
 // Rewrites the blocks holding the matches found, noting each replaced span for the rescan.
-void IndexedEngine::applyMatches(const Record& record) {
+void IndexedEngine::applyMatches(const Record& record, bool noteSpans) {
     const std::string& replacement = record.replacement;
     const std::size_t m = record.find.size();
     spans_.clear();
@@ -630,7 +628,9 @@ void IndexedEngine::applyMatches(const Record& record) {
         for (std::size_t k = 0; k < group.count; ++k) {
             std::size_t at = matches_[group.first + k];
             out.append(block, prev, at - prev);
-            spans_.push_back({group.block, out.size(), replacement.size()});
+            if (noteSpans) {
+                spans_.push_back({group.block, out.size(), replacement.size()});
+            }
             out.append(replacement);
             prev = at + m;
         }
@@ -690,15 +690,15 @@ Substitution IndexedEngine::run(std::size_t limitBytes) {
             result.stoppedAtLine = record.line;
             break;
         }
-        applyMatches(record);
+        const bool last = i + 1 == records_.size();
+        const bool dense = !last && denseRewrite(record);
+        if (dense) {
+            markDirty();
+        }
+        applyMatches(record, !last && !dense);
         size_ = size_ - count * record.find.size() + count * record.replacement.size();
         result.hits.push_back({record.line, record.find, record.replacement, count});
-        if (i + 1 == records_.size()) {
-            break;
-        }
-        if (denseRewrite()) {
-            markDirty();
-        } else {
+        if (!last && !dense) {
             rescanAround(static_cast<std::uint32_t>(i + 1));
         }
     }
@@ -800,10 +800,10 @@ Substitution substituteIndexed(std::string_view text, std::span<const Record> re
 }
 
 bool preferIndexed(std::size_t textBytes, std::span<const Record> records) {
-    // Measured on Indonesian-like dictionaries: the automaton pays for itself once the text
-    // outgrows a few kilobytes, whatever the number of records.
-    (void)records;
-    return textBytes >= 4096;
+    // Measured on Indonesian-like dictionaries of 1,000 to 20,000 records and on the shipped
+    // ones: the automaton costs about as much as filtered passes over a fifth of a byte of text
+    // per record, and never pays for itself below about one and a half kilobytes.
+    return textBytes >= 1536 && textBytes * 5 >= records.size();
 }
 
 }  // namespace tarvo

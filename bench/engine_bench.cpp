@@ -100,36 +100,63 @@ void BM_ParseDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseDictionary)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// The shipped dictionaries on a typed-length text: what F5 costs in the window.
-void BM_ShippedDictionary(benchmark::State& state) {
+std::string shippedBytes(benchmark::State& state) {
     static const std::filesystem::path folder = TARVO_PROGRAM_DIR;
     const char* name = state.range(0) == 0 ? "indonesia0.dic" : "lampung0.dic";
-    std::string bytes;
+    state.SetLabel(name);
     try {
-        bytes = tarvo::readWholeFile(folder / name);
+        return tarvo::readWholeFile(folder / name);
     } catch (const tarvo::FileError& error) {
         state.SkipWithError(error.what());
-        return;
+        return {};
     }
-    const std::string& text = textOf(254);
+}
+
+// What F5 costs in the window with the shipped dictionaries: read the file, then translate.
+// Arguments: file (0 indonesia0.dic, 1 lampung0.dic), engine, text bytes.
+void BM_ShippedRead(benchmark::State& state) {
+    const std::string bytes = shippedBytes(state);
+    const std::string& text = textOf(static_cast<std::size_t>(state.range(2)));
     const auto engine = static_cast<Engine>(state.range(1));
-    std::size_t records = 0;
     for (auto _ : state) {
         tarvo::Dictionary dictionary = tarvo::parseDictionary(bytes);
-        records = dictionary.records.size();
         tarvo::Substitution result = run(engine, text, dictionary.records);
         benchmark::DoNotOptimize(result.text.data());
     }
-    state.counters["records"] = static_cast<double>(records);
-    state.SetLabel(name);
 }
-BENCHMARK(BM_ShippedDictionary)
-    ->ArgNames({"file", "engine"})
-    ->Args({0, kProgram})
-    ->Args({0, kReference})
-    ->Args({1, kProgram})
-    ->Args({1, kReference})
+
+// The engine alone with the shipped dictionaries.
+void BM_ShippedEngine(benchmark::State& state) {
+    const std::string bytes = shippedBytes(state);
+    const tarvo::Dictionary dictionary = tarvo::parseDictionary(bytes);
+    const std::string& text = textOf(static_cast<std::size_t>(state.range(2)));
+    const auto engine = static_cast<Engine>(state.range(1));
+    for (auto _ : state) {
+        tarvo::Substitution result = run(engine, text, dictionary.records);
+        benchmark::DoNotOptimize(result.text.data());
+    }
+    state.counters["records"] = static_cast<double>(dictionary.records.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void shippedArguments(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"file", "engine", "text"});
+    for (long file : {0, 1}) {
+        for (long text : {254, 10 * 1024, 100 * 1024, 1024 * 1024}) {
+            for (long engine : {kProgram, kReference, kIndexed, kFiltered}) {
+                b->Args({file, engine, text});
+            }
+        }
+    }
+}
+BENCHMARK(BM_ShippedRead)
+    ->ArgNames({"file", "engine", "text"})
+    ->Args({0, kProgram, 254})
+    ->Args({0, kReference, 254})
+    ->Args({1, kProgram, 254})
+    ->Args({1, kReference, 254})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShippedEngine)->Apply(shippedArguments)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
