@@ -8,10 +8,13 @@ to words. To get whole-word translation out of that, the compiled files work in 
    letter C becomes CAPITAL START c END (its lower case), then the brackets between neighbouring
    characters are dropped, so each run of word characters ends up as one bracketed lower-case token
    and upper case survives as a CAPITAL mark in front of the letter it belongs to.
-2. Translate bracketed tokens, phrases first. The translation is written without brackets, so no
+2. Cut possessive suffixes off the end of every token ("kampungmu" becomes the token "kampung"
+   followed by the translated suffix), so that they are translated even after an unknown stem.
+3. Translate bracketed tokens, phrases first. The translation is written without brackets, so no
    later record can match it again. A Capitalised word keeps its CAPITAL mark in front of the
    token, which then lands in front of the translation; an UPPER CASE word has a record of its own.
-3. Remove the brackets left around unknown words, turn every CAPITAL mark followed by a letter
+   A word that only ends like a suffix is matched in its cut form and so comes back whole.
+4. Remove the brackets left around unknown words, turn every CAPITAL mark followed by a letter
    back into the upper-case letter, and remove the CAPITAL marks left over. A text without any
    known word therefore comes back byte for byte.
 
@@ -125,10 +128,9 @@ def check_key(text, what, line):
     check_text(text, what, line)
     if text.startswith("-"):
         text = text[1:]
-    words = [c for c in text if c in LOWER_SET or c in DIGITS]
     if text != text.lower():
         raise WordListError(f"line {line}: {what} {text!r} must be lower case (case is handled when compiling)")
-    if not words or not (text[0] in LOWER_SET or text[0] in DIGITS):
+    if not (text[0] in LOWER_SET or text[0] in DIGITS):
         raise WordListError(f"line {line}: {what} {text!r} must start with a letter or digit")
     if len(text) == 1:
         raise WordListError(f"line {line}: {what} {text!r}: one-letter words would rewrite the bracketing itself")
@@ -193,8 +195,9 @@ def word_records(pairs, splitting):
     """Two records per key: lower case (which also serves Capitalised words) and UPPER CASE.
 
     A key that ends like a split suffix has already been cut by the split when its records run
-    ("tamu" is "\x01ta\x02 meu" by then), so its records search for the cut form. Its uncut form
-    is still needed when it is the stem of a longer word ("bukuku" becomes "\x01buku\x02 keu").
+    ("tamu" is the token "ta" and the word "meu" by then), so its records search for the cut form.
+    Its uncut form is still needed when it is the stem of a longer word ("bukuku" is the token
+    "buku" and the word "keu").
     """
     records = []
     for key, (value, _line) in pairs.items():
