@@ -63,8 +63,8 @@ runs_for() {
     esac
 }
 
+# Results of earlier runs stay, so a long matrix can be measured in parts and printed whole.
 results=$data/results
-rm -rf "$results"
 mkdir -p "$results"
 export LC_ALL=C
 for d in $dictionaries; do
@@ -96,6 +96,7 @@ for d in $dictionaries; do
                 fi
             done
             echo "== $name x text-$t: outputs identical ($(wc -c <"$out.tarvo") bytes)"
+            rm -f "$results/$name-$t.json" "$results/$name-$t-sed.json"
             args=()
             for i in "${!commands[@]}"; do
                 args+=(-n "${names[$i]}" "${commands[$i]}")
