@@ -152,6 +152,10 @@ std::string_view lintKindName(LintKind kind) {
             return "never-matches";
         case LintKind::numericFind:
             return "numeric-find";
+        case LintKind::unclosedQuote:
+            return "unclosed-quote";
+        case LintKind::textAfterQuote:
+            return "text-after-quote";
     }
     return "unknown";
 }
@@ -171,6 +175,18 @@ LintResult lintDictionary(std::string_view fileBytes, std::size_t workLimit) {
         findings.push_back({line, kind, std::move(message)});
     };
 
+    auto checkQuotes = [&report](const Field& field) {
+        if (field.unterminatedQuote) {
+            report(field.line, LintKind::unclosedQuote,
+                   "the double quote that opens this field is never closed: the field takes the "
+                   "rest of the file");
+        } else if (field.ignoredTextAfterQuote) {
+            report(field.line, LintKind::textAfterQuote,
+                   "text after the closing double quote of " + quoted(field.value) +
+                       " is skipped up to the next comma or line end");
+        }
+    };
+
     // The same pairing as the engine's reader, keeping each field's form.
     std::vector<LintRecord> records;
     FieldReader reader(text);
@@ -183,6 +199,7 @@ LintResult lintDictionary(std::string_view fileBytes, std::size_t workLimit) {
                    "unchanged-text swap is skipped");
             break;
         }
+        checkQuotes(*find);
         const bool findBlank = blankLineField(*find, lines);
         std::optional<Field> replacement = reader.next();
         if (!replacement) {
@@ -197,6 +214,7 @@ LintResult lintDictionary(std::string_view fileBytes, std::size_t workLimit) {
             report(find->line, LintKind::blankLine,
                    "blank line reads as an empty find: the fields after it pair up shifted by one");
         }
+        checkQuotes(*replacement);
         if (blankLineField(*replacement, lines)) {
             report(replacement->line, LintKind::blankLine,
                    "blank line reads as an empty replacement: the fields after it pair up "

@@ -16,6 +16,8 @@ enum class LintKind {
     rewrittenOutput,   // a later record's find occurs inside this record's replacement
     neverMatches,      // an earlier record always removes this record's find from the text first
     numericFind,       // an unquoted number that is searched for in another form
+    unclosedQuote,     // a quoted field without its closing quote takes the rest of the file
+    textAfterQuote,    // text between a closing quote and the next separator is skipped
 };
 
 struct LintFinding {

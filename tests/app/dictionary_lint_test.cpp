@@ -60,6 +60,15 @@ const LintCase kLintCases[] = {
      "007,\"x\"\r\n1.50,\"y\"\r\n42,\"z\"\r\n\"007\",\"w\"\r\n",
      // The quoted "007" can no longer match: the first record took every 7 out of the text.
      {{1, LintKind::numericFind}, {2, LintKind::numericFind}, {4, LintKind::neverMatches}}},
+    {"unclosed quote swallows the rest",
+     "\"a\",\"b\r\n\"c\",\"d\"\r\n",
+     // The replacement closes at the quote that was meant to open "c", so c is skipped text and
+     // "d" is left without a replacement.
+     {{1, LintKind::textAfterQuote}, {2, LintKind::endsInsideRecord}}},
+    {"unclosed quote at the end", "\"a\",\"b\r\n", {{1, LintKind::unclosedQuote}}},
+    {"text after a closing quote",
+     "\"a\"x,\"b\"\r\n\"c\",\"d\" \r\n",
+     {{1, LintKind::textAfterQuote}, {2, LintKind::textAfterQuote}}},
     {"marks the file puts in and takes out are not rewrites",
      "\"a\",\"\x01"
      "a\x02\"\r\n\"\x01"
