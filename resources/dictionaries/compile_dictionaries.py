@@ -219,10 +219,13 @@ def compile_direction(entries, forward, notice):
     # A possessive suffix is cut off any word, so that an unknown stem still gets its suffix
     # translated ("kampungmu" is "anek meu"); words that only end like it are put back whole by
     # their own records below.
+    # A translation written "-no" is joined to the word before it, others stand apart.
     splitting = []
     for suffix, (value, _line) in sorted(suffixes.items(), key=lambda kv: (-len(kv[0]), kv[0])):
-        splitting.append((suffix + END, END + " " + value))
-        splitting.append(("".join(CAPITAL + c for c in suffix) + END, END + " " + value.upper()))
+        joint = "" if value.startswith("-") else " "
+        value = value.lstrip("-")
+        splitting.append((suffix + END, END + joint + value))
+        splitting.append(("".join(CAPITAL + c for c in suffix) + END, END + joint + value.upper()))
     records = [(NOTICE + notice, "")]
     records += BRACKETING
     records += splitting

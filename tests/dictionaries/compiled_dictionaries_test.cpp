@@ -59,6 +59,9 @@ const TranslationCase kToLampung[] = {
     {"suffix on a word that itself ends like one", "bukuku", "bukeu keu"},
     {"words that merely end like a suffix stay whole", "tamu ilmu kamu", "tamu ilmeu nikeu"},
     {"upper case suffix", "KAMPUNGMU", "ANEK MEU"},
+    {"a suffix joined to the translation", "Rumahnya di mana?", "Nuwono di kedow?"},
+    {"two suffixes on one word", "bukunya", "bukeuno"},
+    {"a word that only ends like the joined suffix", "punya", "punya"},
     {"line breaks and tabs kept", "saya\r\ndan\tkamu\n", "nyak\r\njamo\tnikeu\n"},
     {"mixed case word is not a known word", "sAya", "sAya"},
 };
