@@ -26,6 +26,10 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
         panels_[std::size_t(i)] = label;
     }
     panels_[3]->setAlignment(Qt::AlignCenter);
+    // Dimmed, not gone: the panel still says what it is for while caps lock is off.
+    QPalette dim = panels_[3]->palette();
+    dim.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    panels_[3]->setPalette(dim);
     showCapsLock(false);
 }
 
