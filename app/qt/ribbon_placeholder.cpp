@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 
 #include "app/ribbon_setup.h"
 #include "windows/qt/window_kit.h"
@@ -15,6 +16,24 @@ RibbonPlaceholder::RibbonPlaceholder(QWidget* parent) : QWidget(parent) {
         QStringLiteral("Ctrl+N Baru, Ctrl+S Simpan, Ctrl+O Buka, F5 Terjemahkan, "
                        "Ctrl+T Tukar Bahasa, F1 Tentang Kami, Ctrl+Shift+D Donasi, "
                        "Ctrl+, Pengaturan, Ctrl+D Database, Ctrl+Q Keluar"));
+    // The window has no system title bar, so the band carries its two window buttons.
+    minimise_ = new QToolButton(this);
+    minimise_->setObjectName(QStringLiteral("minimise"));
+    minimise_->setText(QStringLiteral("\u2013"));
+    minimise_->setToolTip(QStringLiteral("Minimize"));
+    minimise_->setAutoRaise(true);
+    connect(minimise_, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
+    close_ = new QToolButton(this);
+    close_->setObjectName(QStringLiteral("close"));
+    close_->setText(QStringLiteral("\u00D7"));
+    close_->setToolTip(QStringLiteral("Close"));
+    close_->setAutoRaise(true);
+    connect(close_, &QToolButton::clicked, this, [this] { window()->close(); });
+}
+
+void RibbonPlaceholder::resizeEvent(QResizeEvent*) {
+    close_->setGeometry(width() - 40, 0, 40, 24);
+    minimise_->setGeometry(width() - 80, 0, 40, 24);
 }
 
 void RibbonPlaceholder::paintEvent(QPaintEvent*) {

@@ -5,6 +5,8 @@
 
 #include "app/qt/ribbon_slot.h"
 
+class QToolButton;
+
 namespace tarvo {
 
 // The top of the main window until the ribbon stands there: the window's caption on a silver
@@ -15,11 +17,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QToolButton* minimise_ = nullptr;
+    QToolButton* close_ = nullptr;
     bool dragging_ = false;
     QPoint grab_;
 };
