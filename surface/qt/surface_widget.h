@@ -26,6 +26,7 @@ QColor toQColor(Colour colour, const QPalette& palette);
 // Paints a surface and feeds it the pointer: positions in twips, 15 to a logical pixel.
 // Moves arrive without a button held, and an element's tool tip shows when the pointer rests
 // on it. While it lives, the surface's "process waiting events" runs Qt's event loop once.
+// The surface must outlive the widget.
 class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(Surface& surface, QWidget* parent = nullptr);

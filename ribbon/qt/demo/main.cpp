@@ -233,6 +233,9 @@ int main(int argc, char** argv) {
 
     surface::QtTextMetrics metrics;
     surface::ImageList images = artwork::mainImageList();
+    // The surfaces outlive the window whose widgets paint them.
+    std::vector<std::unique_ptr<ribbon::RibbonBar>> bars;
+    std::vector<std::unique_ptr<surface::Surface>> surfaces;
     QWidget window;
     window.setWindowTitle("Tarvo ribbon pieces");
     QPixmap icon;
@@ -244,8 +247,6 @@ int main(int argc, char** argv) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
 
-    std::vector<std::unique_ptr<ribbon::RibbonBar>> bars;
-    std::vector<std::unique_ptr<surface::Surface>> surfaces;
     const char* names[] = {"0: BLACK", "1: BLUE", "2: SILVER"};
     for (int theme = 0; theme < 3; ++theme) {
         if (only >= 0 && theme != only) {
