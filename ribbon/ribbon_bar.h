@@ -144,8 +144,12 @@ const char* themeResourceType(std::int32_t theme);
 // its own surface.
 class RibbonBar {
 public:
-    // Heights and positions the pieces have when the control is created, in twips.
+    // The control's height, that of its background, in twips.
     static constexpr float kHeight = 2130;
+    // What a designer shows for the two members that carry a description.
+    static constexpr const char* CaptionDescription =
+        "Returns/sets the text displayed in an object's title bar or below an object's icon.";
+    static constexpr const char* RefreshDescription = "Forces a complete repaint of a object.";
 
     RibbonBar(const surface::TextMetrics& metrics, ResourceReader resources);
     RibbonBar(const RibbonBar&) = delete;

@@ -1,5 +1,8 @@
 #include "ribbon/system_services.h"
 
+#include <algorithm>
+#include <cerrno>
+
 #include "surface/error.h"
 
 #ifdef _WIN32
@@ -22,7 +25,56 @@ namespace {
 [[noreturn]] void raiseSystemError(std::int32_t code) {
     throw NumberedError(systemErrorNumber(code), SystemErrorText(code));
 }
+
+#ifdef _WIN32
+int writeSome(int fd, const void* data, std::size_t size) {
+    return _write(fd, data, unsigned(std::min<std::size_t>(size, 1u << 30)));
+}
+int closeFile(int fd) {
+    return _close(fd);
+}
+#else
+long writeSome(int fd, const void* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+int closeFile(int fd) {
+    return ::close(fd);
+}
+#endif
+
+[[noreturn]] void accessError(int code) {
+    throw NumberedError(error_number::kPathFileAccess,
+                        "Path/File access error: " + SystemErrorText(code));
+}
 }  // namespace
+
+void closeQuietly(TempFile& file) noexcept {
+    if (file.descriptor >= 0) {
+        closeFile(file.descriptor);
+        file.descriptor = -1;
+    }
+}
+
+void writeAndClose(TempFile& file, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        auto n = writeSome(file.descriptor, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            int code = n < 0 ? errno : EIO;
+            closeQuietly(file);
+            accessError(code);
+        }
+        done += std::size_t(n);
+    }
+    int result = closeFile(file.descriptor);
+    file.descriptor = -1;
+    if (result != 0) {
+        accessError(errno);
+    }
+}
 
 #ifdef _WIN32
 

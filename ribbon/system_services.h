@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvo::ribbon {
 
@@ -24,6 +25,12 @@ struct TempFile {
     int descriptor = -1;
 };
 TempFile TempFileName(const std::string& prefix, const std::string& path);
+
+// Writes all of `bytes` to the file and closes it; raises "Path/File access error" with the
+// system's reason when it cannot. The descriptor is closed either way.
+void writeAndClose(TempFile& file, const std::vector<std::uint8_t>& bytes);
+// Closes the file if it is still open; never fails.
+void closeQuietly(TempFile& file) noexcept;
 
 // The system's text for an error code, or empty text for a code it does not know.
 std::string SystemErrorText(std::int32_t code);

@@ -1,7 +1,3 @@
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "ribbon/ribbon_bar.h"
 #include "ribbon/system_services.h"
 #include "surface/error.h"
@@ -96,36 +92,10 @@ void RibbonBar::LoadTheme(std::int32_t iTema) {
     }
 }
 
-namespace {
-
-void writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            int code = n < 0 ? errno : EIO;
-            throw NumberedError(error_number::kPathFileAccess,
-                                "Path/File access error: " + SystemErrorText(code));
-        }
-        done += std::size_t(n);
-    }
-}
-
-}  // namespace
-
 surface::PictureRef RibbonBar::LoadResPicture(std::int32_t ID, const std::string& Format) const {
     // The picture loader reads files only, so the resource passes through a temporary file
     // that lives just as long as the load.
     TempFile file;
-    auto closeFile = [&file] {
-        if (file.descriptor >= 0) {
-            ::close(file.descriptor);
-            file.descriptor = -1;
-        }
-    };
     try {
         std::optional<std::vector<std::uint8_t>> bytes = resources_(Format, ID, 1);
         if (!bytes) {
@@ -133,13 +103,7 @@ surface::PictureRef RibbonBar::LoadResPicture(std::int32_t ID, const std::string
                                 "Resource with identifier '" + std::to_string(ID) + "' not found");
         }
         file = TempFileName("LRP", "");
-        writeAll(file.descriptor, *bytes);
-        if (::close(file.descriptor) != 0) {
-            file.descriptor = -1;
-            throw NumberedError(error_number::kPathFileAccess,
-                                "Path/File access error: " + SystemErrorText(errno));
-        }
-        file.descriptor = -1;
+        writeAndClose(file, *bytes);
         std::shared_ptr<surface::Picture> picture = surface::loadPictureFile(file.name);
         DeleteTempFile(file.name);
         file.name.clear();
@@ -149,12 +113,12 @@ surface::PictureRef RibbonBar::LoadResPicture(std::int32_t ID, const std::string
         }
         return picture;
     } catch (const NumberedError& error) {
-        closeFile();
+        closeQuietly(file);
         DeleteTempFile(file.name);
         throw NumberedError(error.number(), error.description(),
                             programName() + ".cLoadResPicture");
     } catch (const std::exception& error) {
-        closeFile();
+        closeQuietly(file);
         DeleteTempFile(file.name);
         throw NumberedError(error_number::kPathFileAccess, error.what(),
                             programName() + ".cLoadResPicture");

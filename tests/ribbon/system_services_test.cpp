@@ -1,6 +1,7 @@
 #include "ribbon/system_services.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <set>
@@ -54,6 +55,20 @@ TEST(TempFiles, UniqueOwnerOnlyFilesWithThePrefixInTheTemporaryDirectory) {
     ::close(inFolder.descriptor);
     EXPECT_EQ(testing::errorNumber([&] { TempFileName("LRP", folder + "missing/"); }),
               systemErrorNumber(ENOENT));
+}
+
+TEST(TempFiles, AFileThatCannotTakeTheBytesIsAnAccessErrorAndEndsClosed) {
+    TempFile full{"/dev/full", ::open("/dev/full", O_WRONLY | O_CLOEXEC)};
+    ASSERT_GE(full.descriptor, 0);
+    try {
+        writeAndClose(full, std::vector<std::uint8_t>(64, 1));
+        FAIL() << "wrote to a full device";
+    } catch (const NumberedError& e) {
+        EXPECT_EQ(e.number(), error_number::kPathFileAccess);
+        EXPECT_NE(e.description().find(SystemErrorText(ENOSPC)), std::string::npos);
+    }
+    EXPECT_EQ(full.descriptor, -1);
+    closeQuietly(full);  // already closed: nothing happens
 }
 
 TEST(ProgramName, IsTheExecutableWithoutFolderOrExtension) {
