@@ -50,7 +50,7 @@ public:
         stretched(c_.RibbonTop->picture(), 735, 0, 660, 390);
         picture(first(c_.RibbonTop_over)->picture(), 735 + 330, 0);
         for (int slot = 0; slot < 2; ++slot) {
-            picture(list.picture(slot == 0 ? 10 : 10), 735 + 330 * slot + 45, 75);
+            picture(list.picture(10), 735 + 330 * slot + 45, 75);
         }
         picture(c_.RibbonTopRight->picture(), 1395, 0);
         picture((theme == 2 ? c_.RibbonTopCustom_over : c_.RibbonTopCustom)->picture(), 1590, 0);
@@ -155,7 +155,7 @@ private:
         const auto* l = lit ? c_.Cat_Left_on : c_.Cat_Left_off;
         const auto* m = lit ? c_.Cat_Center_on : c_.Cat_Center_off;
         const auto* r = lit ? c_.Cat_Right_on : c_.Cat_Right_off;
-        Element& leftPiece = picture(first(l)->picture(), left, 750);
+        picture(first(l)->picture(), left, 750);
         Element& centrePiece = stretched(first(m)->picture(), left + 60, 750, 0, 1335);
         Element& rightPiece = picture(first(r)->picture(), 0, 750);
         const float contentLeft = left + 60;
@@ -202,7 +202,6 @@ private:
         centrePiece.setWidth(centre);
         rightPiece.setLeft(contentLeft + centre);
         title.bringToFront();
-        (void)leftPiece;
         const Element* launchers[] = {first(c_.Cat_Dlg), first(c_.Cat_Dlg_on),
                                       first(c_.Cat_Dlg_over)};
         picture(launchers[launcherLook]->picture(), rightPiece.left() - 225 + 15,
