@@ -102,14 +102,16 @@ for d in $dictionaries; do
                 args+=(-n "${names[$i]}" "${commands[$i]}")
             done
             n=$(runs_for "$t")
+            warmup=1
+            ((n > 1)) || warmup=0
             # sed on a megabyte takes minutes: one run of it is the median.
             if [ "$t" = 1m ] && ((with_sed)) && [ -f "$rules.sed" ] && [ -z "$runs" ]; then
-                hyperfine --style basic --warmup 1 --runs "$n" --export-json "$results/$name-$t.json" \
+                hyperfine --style basic --warmup "$warmup" --runs "$n" --export-json "$results/$name-$t.json" \
                     "${args[@]:0:9}" >/dev/null
                 hyperfine --style basic --runs 1 --export-json "$results/$name-$t-sed.json" \
                     "${args[@]:9}" >/dev/null
             else
-                hyperfine --style basic --warmup 1 --runs "$n" \
+                hyperfine --style basic --warmup "$warmup" --runs "$n" \
                     --export-json "$results/$name-$t.json" "${args[@]}" >/dev/null
             fi
         done
@@ -119,29 +121,35 @@ done
 python3 - "$results" <<'EOF'
 import json, pathlib, sys
 
-rows = {}
+# Wall-clock medians, and processor time (user + system, mean): on a shared machine the second
+# is the steadier measure of the work done.
+wall, cpu = {}, {}
 for path in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
     key = path.stem.removesuffix("-sed")
     for result in json.loads(path.read_text())["results"]:
-        rows.setdefault(key, {})[result["command"]] = result["median"]
+        wall.setdefault(key, {})[result["command"]] = result["median"]
+        cpu.setdefault(key, {})[result["command"]] = result["user"] + result["system"]
 
-def ms(seconds):
-    return f"{seconds * 1000:10.1f}" if seconds is not None else f"{'-':>10}"
-
-def ratio(other, base):
-    return f"{other / base:9.1f}x" if other is not None else f"{'-':>10}"
-
-print()
-print(f"{'dictionary x text':28} {'tarvo ms':>10} {'ref ms':>10} {'perl ms':>10} {'sed ms':>10}"
-      f" {'ref/tarvo':>10} {'perl/tarvo':>10} {'sed/tarvo':>10}")
 order = {"254": 0, "10k": 1, "100k": 2, "1m": 3}
 def sort_key(key):
     name, text = key.rsplit("-", 1)
     return (name, order.get(text, 9))
-for key in sorted(rows, key=sort_key):
-    r = rows[key]
-    base = r["tarvo"]
-    print(f"{key:28} {ms(base)} {ms(r.get('reference'))} {ms(r.get('perl'))} {ms(r.get('sed'))}"
-          f" {ratio(r.get('reference'), base)} {ratio(r.get('perl'), base)}"
-          f" {ratio(r.get('sed'), base)}")
+
+def table(title, rows):
+    print()
+    print(title)
+    print(f"{'dictionary-text':24} {'tarvo':>9} {'reference':>10} {'perl':>9} {'sed':>9}"
+          f" {'ref/tarvo':>10} {'perl/tarvo':>10} {'sed/tarvo':>10}")
+    for key in sorted(rows, key=sort_key):
+        r = rows[key]
+        base = r["tarvo"]
+        def ms(name):
+            return f"{r[name] * 1000:.1f}" if name in r else "-"
+        def ratio(name):
+            return f"{r[name] / base:.1f}x" if name in r else "-"
+        print(f"{key:24} {ms('tarvo'):>9} {ms('reference'):>10} {ms('perl'):>9} {ms('sed'):>9}"
+              f" {ratio('reference'):>10} {ratio('perl'):>10} {ratio('sed'):>10}")
+
+table("wall-clock medians, ms", wall)
+table("processor time (user + system), ms", cpu)
 EOF
