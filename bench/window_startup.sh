@@ -41,7 +41,9 @@ python3 - "$work" <<'PY'
 import json, pathlib, statistics, sys
 
 work = pathlib.Path(sys.argv[1])
-medians = {r["command"]: r["median"] for r in json.loads((work / "times.json").read_text())["results"]}
+results = json.loads((work / "times.json").read_text())["results"]
+medians = {r["command"]: r["median"] for r in results}
+cpu = {r["command"]: r["user"] + r["system"] for r in results}
 def peak(name):
     values = [int(v) for v in (work / f"{name}.rss").read_text().split()]
     return max(values) / 1024, statistics.median(values) / 1024
@@ -49,6 +51,8 @@ t, b = medians["translator"], medians["bare"]
 (tmax, tmed), (bmax, bmed) = peak("translator"), peak("bare")
 print(f"first paint, median:  translator {t * 1000:.1f} ms   bare Qt window {b * 1000:.1f} ms   "
       f"ratio {t / b:.2f}")
+print(f"processor time, mean: translator {cpu['translator'] * 1000:.1f} ms   bare Qt window "
+      f"{cpu['bare'] * 1000:.1f} ms   ratio {cpu['translator'] / cpu['bare']:.2f}")
 print(f"peak memory (RSS):    translator {tmed:.1f} MB   bare Qt window {bmed:.1f} MB   "
       f"difference {tmed - bmed:+.1f} MB (largest runs {tmax:.1f} / {bmax:.1f} MB)")
 PY
