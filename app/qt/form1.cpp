@@ -27,7 +27,6 @@ namespace {
 
 constexpr float kInnerWidth = 9930;
 constexpr float kInnerHeight = 7020;
-constexpr float kRibbonHeight = 2130;
 constexpr float kStatusHeight = 375;
 
 QString fromUtf8(const std::string& text) {
@@ -95,6 +94,11 @@ Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbo
 
 Form1::~Form1() {
     qApp->removeEventFilter(this);
+    // The text areas outlive the controller by a moment while the window's children go.
+    disconnect(txtSource, nullptr, this, nullptr);
+    txtSource->onKeyDown = nullptr;
+    txtSource->onCharacterKey = nullptr;
+    txtSource->onFocusIn = nullptr;
 }
 
 void Form1::buildWidgets(const RibbonFactory& makeRibbon) {
