@@ -752,8 +752,9 @@ Substitution substituteFiltered(std::string_view text, std::span<const Record> r
     result.text = std::string(text);
     BytePairs present(text);
     std::string out;
+    std::vector<std::size_t> inserted;
     for (const Record& record : records) {
-        if (!canChange(record) || !present.mayHold(record.find)) {
+        if (record.find.empty() || !present.mayHold(record.find) || !canChange(record)) {
             continue;
         }
         const std::string& find = record.find;
@@ -767,16 +768,23 @@ Substitution substituteFiltered(std::string_view text, std::span<const Record> r
         }
         out.clear();
         out.reserve(result.text.size() - count * find.size() + count * record.replacement.size());
+        inserted.clear();
         std::size_t from = 0;
         for (std::size_t at = result.text.find(find); at != std::string::npos;
              at = result.text.find(find, from)) {
             out.append(result.text, from, at - from);
+            inserted.push_back(out.size());
             out.append(record.replacement);
             from = at + find.size();
         }
         out.append(result.text, from, std::string::npos);
         result.text.swap(out);
-        present.add(result.text);
+        // Only the replacements and the byte on either side of them can bring new pairs.
+        const std::string_view now = result.text;
+        for (std::size_t at : inserted) {
+            const std::size_t first = at == 0 ? 0 : at - 1;
+            present.add(now.substr(first, at - first + record.replacement.size() + 1));
+        }
         result.hits.push_back({record.line, find, record.replacement, count});
     }
     return result;
