@@ -1,13 +1,101 @@
+#include <string>
+
+#include "ribbon/guarded.h"
 #include "ribbon/ribbon_bar.h"
+#include "surface/error.h"
 
 namespace tarvo::ribbon {
 
-// The frame layout and the two builds are where the title bar, the tab strip and the groups
-// are placed. Until they are written the ribbon shows its pieces where they were created, and
-// these run as the points in the ribbon's life where placement belongs: creation, Refresh,
-// Resize, a Caption write and a resize of the surface.
-void RibbonBar::FrameLayout() {}
-void RibbonBar::BuildTabs() {}
-void RibbonBar::BuildCats() {}
+namespace {
+constexpr float kQuickAccessSlot = 330;
+// Room kept free right of the title: the minimise, maximise and close buttons.
+constexpr float kWindowButtons = 3;
+}  // namespace
+
+RibbonHost& RibbonBar::requireHost() const {
+    if (host_ == nullptr) {
+        throw NumberedError(error_number::kObjectNotSet,
+                            "Object variable or With block variable not set");
+    }
+    return *host_;
+}
+
+void RibbonBar::FrameLayout() {
+    RibbonControls& c = controls_;
+    // Changing the surface's own size reports a resize, which runs this layout again inside the
+    // first run; the inner run finds the size already set and repeats the same placements.
+    guarded([&] { surface_.setHeight(c.Barra2->height()); });
+    guarded([&] { surface_.setWidth(requireHost().ScaleWidth()); });
+    guarded([&] { c.Barra2->setWidth(surface_.width()); });
+    guarded([&] { c.BarraRight->setLeft(c.Barra2->width() - c.BarraRight->width()); });
+
+    guarded([&] { c.ButtonRibbon->setTop(0); });
+    guarded([&] { c.ButtonRibbon->setLeft(0); });
+    for (surface::Element* ball : {c.ButtonRibbonoff, c.ButtonRibbonover, c.ButtonRibbonon}) {
+        guarded([&] { ball->setTop(0); });
+    }
+    for (surface::Element* ball : {c.ButtonRibbonoff, c.ButtonRibbonover, c.ButtonRibbonon}) {
+        guarded([&] { ball->setLeft(0); });
+    }
+    // The logo sits as far from the left edge as from the top.
+    guarded([&] { c.Logo->setTop((c.ButtonRibbonoff->height() - c.Logo->height()) / 2); });
+    guarded([&] { c.Logo->setLeft(c.Logo->top()); });
+
+    guarded([&] { c.RibbonTop->setTop(0); });
+    guarded([&] { c.RibbonTop->setLeft(c.ButtonRibbonoff->width()); });
+    // Before the first quick-access button there is no element -1: the step is skipped.
+    guarded([&] {
+        surface::Element& last = (*c.RibbonTopImage)[tables_.TopCount - 1];
+        last.setTop((c.RibbonTop->height() - last.height()) / 2);
+    });
+    guarded([&] { c.RibbonTop->setWidth(kQuickAccessSlot * float(tables_.TopCount)); });
+    guarded([&] { c.RibbonTopRight->setTop(0); });
+    guarded([&] { c.RibbonTopRight->setLeft(c.RibbonTop->left() + c.RibbonTop->width()); });
+    guarded([&] { c.RibbonTopCustom->setTop(0); });
+    guarded(
+        [&] { c.RibbonTopCustom->setLeft(c.RibbonTopRight->left() + c.RibbonTopRight->width()); });
+    guarded([&] { c.RibbonTopCustom_over->setTop(0); });
+    guarded([&] { c.RibbonTopCustom_over->setLeft(c.RibbonTopCustom->left()); });
+
+    float titleStart = 0;
+    if (showCustomMenu_) {
+        guarded([&] { c.RibbonTopCustom->show(); });
+        guarded([&] { titleStart = c.RibbonTopCustom->left() + c.RibbonTopCustom->width(); });
+    } else {
+        guarded([&] { c.RibbonTopCustom->hide(); });
+        guarded([&] { titleStart = c.RibbonTopRight->left() + c.RibbonTopRight->width(); });
+    }
+    float titleWidth = 0;
+    guarded(
+        [&] { titleWidth = surface_.width() - (titleStart + kWindowButtons * c.Endoff->width()); });
+    // On a host too narrow for the title the width is refused and Barra keeps its old one.
+    guarded([&] { c.Barra->setLeft(titleStart); });
+    guarded([&] { c.Barra->setWidth(titleWidth); });
+
+    // The caption is split after its first " - ": the product name in one colour, the rest in
+    // the other, centred together over the title bar.
+    const std::string::size_type split = caption_.find(" - ");
+    if (split != std::string::npos) {
+        guarded([&] { c.Titulo->setCaption(caption_.substr(0, split + 3)); });
+        guarded([&] { c.Titulo2->setCaption(caption_.substr(split + 3)); });
+        guarded([&] {
+            c.Titulo->setLeft((titleWidth - (c.Titulo->width() + c.Titulo2->width())) / 2 +
+                              titleStart);
+        });
+        guarded([&] { c.Titulo2->setLeft(c.Titulo->left() + c.Titulo->width()); });
+        guarded([&] { c.Titulo2->show(); });
+    } else {
+        guarded([&] { c.Titulo->setCaption(caption_); });
+        guarded([&] { c.Titulo->setLeft((titleWidth - c.Titulo->width()) / 2 + titleStart); });
+        guarded([&] { c.Titulo2->hide(); });
+    }
+
+    guarded([&] { c.Endoff->setLeft(c.Barra2->width() - c.Endoff->width()); });
+    guarded([&] { c.Endon->setLeft(c.Endoff->left()); });
+    guarded([&] { c.Maxoff->setLeft(c.Endoff->left() - c.Maxoff->width()); });
+    guarded([&] { c.Maxon->setLeft(c.Maxoff->left()); });
+    guarded([&] { c.Minoff->setLeft(c.Maxoff->left() - c.Minoff->width()); });
+    guarded([&] { c.Minon->setLeft(c.Minoff->left()); });
+}
 
 }  // namespace tarvo::ribbon

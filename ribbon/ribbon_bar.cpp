@@ -121,6 +121,7 @@ const std::vector<std::string>& RibbonBar::controlNames() {
 RibbonBar::RibbonBar(const surface::TextMetrics& metrics, ResourceReader resources)
     : surface_(metrics), resources_(std::move(resources)) {
     createControls();
+    connectPointerHandlers();
     surface_.setSize(0, kHeight);
 
     // 1. Empty tables, no current tab: the tables are value-initialised.

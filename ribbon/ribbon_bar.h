@@ -213,12 +213,40 @@ private:
     const surface::ImageList& imageList() const;
 
     // The frame layout: title bar, window buttons, main-menu button, quick-access strip.
-    // Runs at creation, on Refresh and Resize, after a Caption write and when the surface is
-    // resized.
+    // Runs at creation, on Refresh and Resize, after a Caption write, when the surface is
+    // resized and after the maximise toggle.
     void FrameLayout();
     // The tab strip, and the groups and buttons of the current tab.
     void BuildTabs();
     void BuildCats();
+    // Lays out the buttons of group `zCat` from `left` and returns their total width, -30 when
+    // the group has none. Wider than the classic 16 bits: a full tab of groups and buttons
+    // reaches beyond 32767 twips.
+    std::int32_t BuildCatButtons(const std::string& zCat, const std::int32_t& left);
+
+    // Pointer feedback: which element is lit or held down.
+    void connectPointerHandlers();
+    void clearTabSet();
+    void clearGroupSet();
+    void clearButtonSet();
+    void clearQuickAccessSet();
+    void clearArrow();
+    void clearWindowButtonSet();
+    void clearMainButtonSet();
+    void clearAllHoverSets();
+    void tabRule(int i);
+    void groupRule(int i);
+    void buttonRule(int i);
+
+    // Clicks and window actions.
+    void selectTab(int i);
+    void highlightGroup(int i);
+    void minimise();
+    void maximiseOrRestore();
+    void closeHost();
+    void barraPress(const surface::PointerEvent& event);
+    void barraMove(const surface::PointerEvent& event);
+    RibbonHost& requireHost() const;
 
     surface::Surface surface_;
     ResourceReader resources_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ribbon/ribbon_bar.h"
 #include "ribbon_fixture.h"
 
@@ -84,24 +86,52 @@ TEST_F(RibbonModelTest, CreationMakesTheFiftyFourControlsInTheirStackingOrder) {
                                                "BarraLeft",
                                                "BarraRight",
                                                "Barra2"};
+    EXPECT_EQ(RibbonBar::controlNames(), expected);
+    // Creation ends with the empty builds, whose last pass brings the button template's pieces
+    // to the front: frames, pressed frames, picture, caption, glyphs, mouse catcher.
+    std::vector<std::string> afterCreation = {
+        "ButMouse",          "Glip_on",          "Glip_off",
+        "Button_Caption",    "Button_Icon",      "Button_center_over",
+        "Button_right_over", "Button_left_over", "Button_center",
+        "Button_right",      "Button_left"};
+    for (const std::string& name : expected) {
+        if (std::find(afterCreation.begin(), afterCreation.end(), name) == afterCreation.end()) {
+            afterCreation.push_back(name);
+        }
+    }
     std::vector<std::string> topDown;
     const auto& stacking = bar.surface().stacking();
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
         topDown.push_back((*it)->name());
     }
-    EXPECT_EQ(topDown, expected);
-    EXPECT_EQ(RibbonBar::controlNames(), expected);
+    EXPECT_EQ(topDown, afterCreation);
 
-    const std::set<std::string> shown = {"RibbonTopCustom", "RibbonTopImage", "ButtonRibbon",
-                                         "Endoff",          "Maxoff",         "Minoff",
-                                         "Barra",           "Titulo",         "RibbonTopRight",
-                                         "RibbonTop",       "Logo",           "ButtonRibbonoff",
-                                         "BarraLeft",       "BarraRight",     "Barra2"};
-    const std::set<std::string> singles = {
-        "RibbonTopCustom_over", "RibbonTopCustom", "ButtonRibbon", "Endon", "Maxon", "Minon",
-        "Endoff", "Maxoff", "Minoff", "Barra", "Titulo", "Titulo2", "RibbonTopRight", "RibbonTop",
-        "Logo", "ButtonRibbonon", "ButtonRibbonover", "ButtonRibbonoff", "BarraLeft",
-        "BarraRight", "Barra2"};
+    // The frame layout at creation hides the custom-menu arrow: ShowCustomMenu starts False.
+    const std::set<std::string> shown = {
+        "RibbonTopImage",  "ButtonRibbon", "Endoff",         "Maxoff",    "Minoff",
+        "Barra",           "Titulo",       "RibbonTopRight", "RibbonTop", "Logo",
+        "ButtonRibbonoff", "BarraLeft",    "BarraRight",     "Barra2"};
+    const std::set<std::string> singles = {"RibbonTopCustom_over",
+                                           "RibbonTopCustom",
+                                           "ButtonRibbon",
+                                           "Endon",
+                                           "Maxon",
+                                           "Minon",
+                                           "Endoff",
+                                           "Maxoff",
+                                           "Minoff",
+                                           "Barra",
+                                           "Titulo",
+                                           "Titulo2",
+                                           "RibbonTopRight",
+                                           "RibbonTop",
+                                           "Logo",
+                                           "ButtonRibbonon",
+                                           "ButtonRibbonover",
+                                           "ButtonRibbonoff",
+                                           "BarraLeft",
+                                           "BarraRight",
+                                           "Barra2"};
     const std::set<std::string> stretched = {
         "Button_center_over", "Button_center",  "Tab_center", "Tab_center_over",
         "Cat_Center_on",      "Cat_Center_off", "RibbonTop",  "Barra2"};
