@@ -10,9 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvo Translator"));
 
-    // The ribbon control cannot yet lay out and build its tabs, groups and buttons; until it can,
-    // a plain band holds its place and the keys it lists reach every command.
-    tarvo::Form1 window(tarvo::programFolder(), tarvo::placeholderRibbon());
+    tarvo::Form1 window(tarvo::programFolder(), tarvo::ribbonBar());
     // For the end-to-end test: with TARVO_TARGET_ECHO set, every translation shown is also
     // written to that file, so a test can read what the user would read.
     if (const char* echo = std::getenv("TARVO_TARGET_ECHO"); echo && *echo) {

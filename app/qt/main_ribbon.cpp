@@ -47,8 +47,8 @@ void MainRibbon::configure(MainController& controller,
     configureRibbon(*this, mainRibbonSetup(), onError);
 }
 
+// The ribbon sizes its surface to the window's width; the widget follows the surface.
 void MainRibbon::resize() {
-    widget_->resize(widget_->window()->width(), widget_->height());
     bar_->Resize();
 }
 

@@ -9,8 +9,8 @@ namespace tarvo {
 
 class MainController;
 
-// What stands across the top of the main window: the ribbon control, or until it can draw
-// itself, a plain band that shows the caption and the keys of every command.
+// What stands across the top of the main window. The window sees the ribbon only through this,
+// so tests can give it a ribbon whose pictures are damaged.
 class RibbonSlot {
 public:
     virtual ~RibbonSlot() = default;
@@ -26,8 +26,5 @@ public:
 };
 
 using RibbonFactory = std::function<std::unique_ptr<RibbonSlot>(QWidget* window)>;
-
-// The band that holds the ribbon's place.
-RibbonFactory placeholderRibbon();
 
 }  // namespace tarvo

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_layout.h"
+#include "app/qt/main_ribbon.h"
 #include "app/qt/status_panels.h"
 #include "app/qt/text_area.h"
 #include "core/file_io.h"
@@ -31,7 +32,7 @@ protected:
     MainWindow() {
         folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n\"makan\",\"mengan\"\r\n");
         folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
-        window = std::make_unique<Form1>(folder.path(), placeholderRibbon());
+        window = std::make_unique<Form1>(folder.path(), ribbonBar());
         openSettings = window->dialogs.settings;
         window->dialogs.message = [this](const std::string& text, const std::string& title) {
             log.push_back("message " + title + ": " + text);
