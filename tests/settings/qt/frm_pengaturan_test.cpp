@@ -60,10 +60,10 @@ TEST(SettingsWindowTest, WithoutAFileStartsEmptyAndOkWritesBothKeys) {
     EXPECT_TRUE(w.messages.empty());
 }
 
-TEST(SettingsWindowTest, AFileItWroteComesBackUnchanged) {
+TEST(SettingsWindowTest, TheDeliveredFileComesBackUnchanged) {
     TempFolder folder;
     const std::string bytes =
-        "[Bahasa]\r\nBahasa=Bahasa Indonesia\r\n\r\n[Dialek]\r\nDialek=Dialek O\r\n";
+        readWholeFile(std::filesystem::path(TARVO_SOURCE_DIR) / "resources/texts/setting.ini");
     folder.write("setting.ini", bytes);
     SettingsWindow w(folder / "setting.ini");
     EXPECT_EQ(w.window.OpBahasa[0]->text(), "Bahasa Indonesia");
