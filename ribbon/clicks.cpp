@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "ribbon/guarded.h"
+#include "ribbon/pieces.h"
 #include "ribbon/ribbon_bar.h"
 #include "surface/error.h"
 
@@ -12,18 +13,12 @@ using WindowState = RibbonHost::WindowState;
 void RibbonBar::selectTab(int i) {
     RibbonControls& c = controls_;
     for (int j = 0; j <= c.TabMouse->ubound(); ++j) {
-        (*c.Tab_center_over)[j].hide();
-        (*c.Tab_left_over)[j].hide();
-        (*c.Tab_right_over)[j].hide();
-        (*c.Tab_center)[j].hide();
-        (*c.Tab_left)[j].hide();
-        (*c.Tab_right)[j].hide();
+        setPieces({c.Tab_center_over, c.Tab_left_over, c.Tab_right_over}, j, false);
+        setPieces({c.Tab_center, c.Tab_left, c.Tab_right}, j, false);
         (*c.Tab_caption)[j].setForeColor(tabForeColor_.value_or(0));
     }
     (*c.Tab_caption)[i].setForeColor(activeTabForeColor_.value_or(0));
-    (*c.Tab_center)[i].show();
-    (*c.Tab_left)[i].show();
-    (*c.Tab_right)[i].show();
+    setPieces({c.Tab_center, c.Tab_left, c.Tab_right}, i, true);
     // Copied before the rebuild: a tab clicked while the rebuild lets waiting events run must
     // not change what this click reports.
     const std::string id = tables_.TabIDs.at(std::size_t(i));
@@ -38,13 +33,9 @@ void RibbonBar::selectTab(int i) {
 void RibbonBar::highlightGroup(int i) {
     RibbonControls& c = controls_;
     for (int j = 0; j <= c.CatMouse->ubound(); ++j) {
-        (*c.Cat_Center_on)[j].hide();
-        (*c.Cat_Left_on)[j].hide();
-        (*c.Cat_Right_on)[j].hide();
+        setPieces({c.Cat_Center_on, c.Cat_Left_on, c.Cat_Right_on}, j, false);
     }
-    (*c.Cat_Center_on)[i].show();
-    (*c.Cat_Left_on)[i].show();
-    (*c.Cat_Right_on)[i].show();
+    setPieces({c.Cat_Center_on, c.Cat_Left_on, c.Cat_Right_on}, i, true);
 }
 
 void RibbonBar::minimise() {

@@ -1,4 +1,4 @@
-#include "ribbon/guarded.h"
+#include "ribbon/pieces.h"
 #include "ribbon/ribbon_bar.h"
 
 namespace tarvo::ribbon {
@@ -15,21 +15,16 @@ using Type = surface::PointerEvent::Type;
 void RibbonBar::clearTabSet() {
     const RibbonControls& c = controls_;
     for (int j = 0; j <= c.TabMouse->ubound(); ++j) {
-        (*c.Tab_center_over)[j].hide();
-        (*c.Tab_left_over)[j].hide();
-        (*c.Tab_right_over)[j].hide();
+        setPieces({c.Tab_center_over, c.Tab_left_over, c.Tab_right_over}, j, false);
     }
 }
 
 void RibbonBar::clearGroupSet() {
     const RibbonControls& c = controls_;
     for (int j = 0; j <= c.CatMouse->ubound(); ++j) {
-        (*c.Cat_Center_on)[j].hide();
-        (*c.Cat_Left_on)[j].hide();
-        (*c.Cat_Right_on)[j].hide();
+        setPieces({c.Cat_Center_on, c.Cat_Left_on, c.Cat_Right_on}, j, false);
         if ((*c.Cat_Dlg)[j].visible()) {
-            (*c.Cat_Dlg_on)[j].hide();
-            (*c.Cat_Dlg_over)[j].hide();
+            setPieces({c.Cat_Dlg_on, c.Cat_Dlg_over}, j, false);
         }
     }
 }
@@ -37,9 +32,7 @@ void RibbonBar::clearGroupSet() {
 void RibbonBar::clearButtonSet() {
     const RibbonControls& c = controls_;
     for (int j = 0; j <= c.ButMouse->ubound(); ++j) {
-        (*c.Button_left)[j].hide();
-        (*c.Button_right)[j].hide();
-        (*c.Button_center)[j].hide();
+        setPieces({c.Button_left, c.Button_right, c.Button_center}, j, false);
         if ((*c.Glip_off)[j].visible()) {
             (*c.Glip_on)[j].hide();
         }
@@ -84,14 +77,10 @@ void RibbonBar::tabRule(int i) {
         if (j == i) {
             // The current tab shows its selected look and takes no hover look.
             if (!(*c.Tab_center)[i].visible()) {
-                (*c.Tab_center_over)[i].show();
-                (*c.Tab_left_over)[i].show();
-                (*c.Tab_right_over)[i].show();
+                setPieces({c.Tab_center_over, c.Tab_left_over, c.Tab_right_over}, i, true);
             }
         } else {
-            (*c.Tab_center_over)[j].hide();
-            (*c.Tab_left_over)[j].hide();
-            (*c.Tab_right_over)[j].hide();
+            setPieces({c.Tab_center_over, c.Tab_left_over, c.Tab_right_over}, j, false);
         }
     }
 }
@@ -102,20 +91,15 @@ void RibbonBar::groupRule(int i) {
         const bool launcher = (*c.Cat_Dlg)[j].visible();
         if (j == i) {
             if (!(*c.Cat_Center_on)[i].visible()) {
-                (*c.Cat_Center_on)[i].show();
-                (*c.Cat_Left_on)[i].show();
-                (*c.Cat_Right_on)[i].show();
+                setPieces({c.Cat_Center_on, c.Cat_Left_on, c.Cat_Right_on}, i, true);
                 if (launcher) {
                     (*c.Cat_Dlg_on)[i].show();
                 }
             }
         } else {
-            (*c.Cat_Center_on)[j].hide();
-            (*c.Cat_Left_on)[j].hide();
-            (*c.Cat_Right_on)[j].hide();
+            setPieces({c.Cat_Center_on, c.Cat_Left_on, c.Cat_Right_on}, j, false);
             if (launcher) {
-                (*c.Cat_Dlg_on)[j].hide();
-                (*c.Cat_Dlg_over)[j].hide();
+                setPieces({c.Cat_Dlg_on, c.Cat_Dlg_over}, j, false);
             }
         }
         // Back on the body, the lit launcher goes out while the group stays highlighted.
@@ -131,17 +115,13 @@ void RibbonBar::buttonRule(int i) {
         if (j == i) {
             continue;
         }
-        (*c.Button_left)[j].hide();
-        (*c.Button_center)[j].hide();
-        (*c.Button_right)[j].hide();
+        setPieces({c.Button_left, c.Button_center, c.Button_right}, j, false);
         if ((*c.Glip_off)[j].visible()) {
             (*c.Glip_on)[j].hide();
         }
     }
     if (!(*c.Button_left)[i].visible()) {
-        (*c.Button_left)[i].show();
-        (*c.Button_center)[i].show();
-        (*c.Button_right)[i].show();
+        setPieces({c.Button_left, c.Button_center, c.Button_right}, i, true);
         if ((*c.Glip_off)[i].visible()) {
             (*c.Glip_on)[i].show();
         }
@@ -320,14 +300,9 @@ void RibbonBar::connectPointerHandlers() {
                 clearMainButtonSet();
                 break;
             case Type::Press:
-                (*c.Button_left_over)[i].show();
-                (*c.Button_center_over)[i].show();
-                (*c.Button_right_over)[i].show();
-                break;
             case Type::Release:
-                (*c.Button_left_over)[i].hide();
-                (*c.Button_center_over)[i].hide();
-                (*c.Button_right_over)[i].hide();
+                setPieces({c.Button_left_over, c.Button_center_over, c.Button_right_over}, i,
+                          event.type == Type::Press);
                 break;
             case Type::Click:
                 if (events_.ButtonClick) {

@@ -9,35 +9,18 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "resources/artwork/artwork.h"
-#include "ribbon/qt/qt_ribbon_host.h"
+#include "ribbon/qt/ribbon_window.h"
 #include "ribbon/ribbon_bar.h"
 #include "surface/qt/surface_widget.h"
 
 namespace {
 
 using namespace tarvo;
-
-// Frameless like the main window: the ribbon draws its title bar and window buttons. Any
-// change of size lays the ribbon out again at the new width.
-class DemoWindow : public QWidget {
-public:
-    DemoWindow() : QWidget(nullptr, Qt::FramelessWindowHint) {}
-    std::function<void()> onResize;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (onResize) {
-            onResize();
-        }
-    }
-};
 
 void configure(ribbon::RibbonBar& bar, const surface::ImageList& images, int theme,
                bool customMenu) {
@@ -139,27 +122,19 @@ int main(int argc, char** argv) {
     const surface::ImageList images = artwork::mainImageList();
     ribbon::RibbonBar bar(metrics, artwork::readResource);
 
-    auto* window = new DemoWindow;
+    // Frameless like the main window: the ribbon draws its title bar and window buttons.
+    auto* window = new ribbon::RibbonWindow(bar);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle("Tarvo ribbon");
     QPixmap icon;
     const auto iconBytes = artwork::windowIcon(1);
     icon.loadFromData(iconBytes.data(), uint(iconBytes.size()), "PNG");
     window->setWindowIcon(icon);
-    window->resize(width, 360);
-
-    ribbon::QtRibbonHost host(window);
-    bar.setHost(&host);
-    auto* ribbonWidget = new surface::SurfaceWidget(bar.surface(), window);
-    ribbonWidget->setObjectName("ribbon");
-    auto* events = new QLabel("Klik sesuatu di pita.", window);
+    auto* events = new QLabel("Klik sesuatu di pita.");
     events->setStyleSheet("color: #333; padding: 8px;");
     events->setWordWrap(true);
-    window->onResize = [&bar, ribbonWidget, events, window] {
-        bar.Resize();
-        events->setGeometry(0, ribbonWidget->height(), window->width(),
-                            window->height() - ribbonWidget->height());
-    };
+    window->setContent(events);
+    window->resize(width, 360);
 
     auto show = [events](const QString& text) { events->setText(text); };
     auto twoTexts = [show](const char* name) {
@@ -179,7 +154,6 @@ int main(int argc, char** argv) {
 
     configure(bar, images, theme, customMenu);
     window->show();
-    window->onResize();
     pose(bar, poseName);
 
     // The ribbon's surface outlives the window: closing it from the ribbon ends the program.

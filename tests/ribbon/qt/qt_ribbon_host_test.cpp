@@ -5,19 +5,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include "qt_app.h"
+
 namespace tarvo::ribbon {
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "qt_ribbon_tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
+using testing::app;
 
 TEST(QtRibbonHost, ActsOnTheRealWindowInTwips) {
     app();

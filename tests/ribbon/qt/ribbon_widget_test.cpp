@@ -1,4 +1,4 @@
-// The ribbon in a real frameless window on Qt's offscreen platform, driven by mouse events.
+// The ribbon in a real borderless window on Qt's offscreen platform, driven by mouse events.
 
 #include <gtest/gtest.h>
 
@@ -8,54 +8,26 @@
 #include <QToolTip>
 #include <memory>
 
+#include "qt_app.h"
 #include "resources/artwork/artwork.h"
-#include "ribbon/qt/qt_ribbon_host.h"
+#include "ribbon/qt/ribbon_window.h"
 #include "ribbon/ribbon_bar.h"
 #include "surface/qt/surface_widget.h"
 
 namespace tarvo::ribbon {
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "qt_ribbon_tests";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
-
-// A borderless window whose top is the ribbon; like the main window, it lays the ribbon out
-// again whenever its size changes.
-class Window : public QWidget {
-public:
-    Window() : QWidget(nullptr, Qt::FramelessWindowHint) {}
-    std::function<void()> onResize;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (onResize) {
-            onResize();
-        }
-    }
-};
+using testing::app;
 
 class RibbonWidgetTest : public ::testing::Test {
 protected:
     RibbonWidgetTest() {
         app();
-        window = new Window;
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        bar = std::make_unique<RibbonBar>(metrics, artwork::readResource);
+        window = new RibbonWindow(*bar);
         window->resize(660, 400);
         window->move(40, 50);
-        host = std::make_unique<QtRibbonHost>(window);
-        bar = std::make_unique<RibbonBar>(metrics, artwork::readResource);
-        bar->setHost(host.get());
-        widget = new surface::SurfaceWidget(bar->surface(), window);
-        window->onResize = [this] { bar->Resize(); };
+        widget = window->ribbonWidget();
 
         bar->Theme(1);
         bar->ImageList(&images);
@@ -95,9 +67,8 @@ protected:
 
     surface::FixedTextMetrics metrics;
     surface::ImageList images = artwork::mainImageList();
-    Window* window = nullptr;
-    std::unique_ptr<QtRibbonHost> host;
     std::unique_ptr<RibbonBar> bar;
+    RibbonWindow* window = nullptr;
     surface::SurfaceWidget* widget = nullptr;
     std::vector<std::string> events;
 };
@@ -109,6 +80,17 @@ TEST_F(RibbonWidgetTest, TheRibbonSpansTheWindow) {
     window->resize(800, 400);
     EXPECT_EQ(widget->width(), 800);
     EXPECT_EQ(bar->controls().Endoff->left(), 11400);
+}
+
+TEST_F(RibbonWidgetTest, ContentFillsTheWindowBelowAndTheRibbonOutlivesIt) {
+    auto* content = new QWidget;
+    window->setContent(content);
+    EXPECT_EQ(content->geometry(), QRect(0, 142, 660, 258));
+    delete window;
+    window = nullptr;
+    EXPECT_EQ(bar->host(), nullptr) << "no window left to act on";
+    bar->Resize();
+    EXPECT_EQ(bar->controls().Endoff->left(), 9300) << "the width stays that of the last window";
 }
 
 TEST_F(RibbonWidgetTest, HoverPressClickAndToolTipOfACommandButton) {
