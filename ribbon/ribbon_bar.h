@@ -208,6 +208,9 @@ public:
     static const std::vector<std::string>& controlNames();
 
 private:
+    // Lets tests call the private routines whose results nothing on screen shows.
+    friend struct RibbonBarProbe;
+
     void createControls();
     void notify(const std::string& name);
     const surface::ImageList& imageList() const;

@@ -8,6 +8,14 @@
 #include "ribbon_behaviour_fixture.h"
 
 namespace tarvo::ribbon {
+
+struct RibbonBarProbe {
+    static std::int32_t BuildCatButtons(RibbonBar& bar, const std::string& group,
+                                        std::int32_t left) {
+        return bar.BuildCatButtons(group, left);
+    }
+};
+
 namespace {
 
 using testing::RibbonTest;
@@ -400,6 +408,43 @@ TEST_F(BuildTest, NothingShowsWithoutACurrentTab) {
     EXPECT_FALSE(at(c.Cat_Caption, 0).visible());
     EXPECT_EQ(c.ButMouse->ubound(), 0);
     EXPECT_TRUE(at(c.Tab_caption, 0).visible());
+}
+
+TEST_F(BuildTest, TheButtonsWidthIsTheirSumWithGapsAndMinusThirtyForNone) {
+    configure();
+    EXPECT_EQ(RibbonBarProbe::BuildCatButtons(bar, "g3", 500), -30);
+    EXPECT_EQ(c.ButMouse->ubound(), 6) << "nothing appended";
+    EXPECT_EQ(RibbonBarProbe::BuildCatButtons(bar, "g1", 500), 3 * 570 + 2 * 30);
+    ASSERT_EQ(c.ButMouse->ubound(), 9) << "numbered on after the buttons already shown";
+    EXPECT_EQ(at(c.ButMouse, 7).left(), 500);
+    EXPECT_EQ(at(c.ButMouse, 9).left(), 1700);
+}
+
+TEST_F(BuildTest, TheButtonsWidthRoundsHalvesToEven) {
+    // Button captions 486.5 twips wide: one button is 45 + 486.5 + 45 = 576.5 wide.
+    class HalfTwipMetrics : public testing::StepMetrics {
+    public:
+        float lineWidth(const surface::Font& font, std::string_view line) const override {
+            return font.size < 8 ? 486.5f : StepMetrics::lineWidth(font, line);
+        }
+    } halves;
+    RibbonBar odd{halves, testing::themePictures()};
+    odd.setHost(&host);
+    odd.Theme(1);
+    odd.ImageList(&images);
+    odd.AddTab("1", "Beranda");
+    odd.AddCat("g", "1", "G", false);
+    odd.AddCat("h", "1", "H", false);
+    odd.AddButton("1", "g", "Baru", 1);
+    odd.AddButton("2", "h", "Buka", 1);
+    odd.AddButton("3", "h", "Simpan", 1);
+    odd.AddButton("4", "h", "Tutup", 1);
+    odd.Refresh();
+    EXPECT_EQ(RibbonBarProbe::BuildCatButtons(odd, "g", 0), 576) << "576.5 to even";
+    EXPECT_EQ(RibbonBarProbe::BuildCatButtons(odd, "h", 0), 1790) << "1789.5 to even";
+    // The group takes the rounded width; the next one starts after it.
+    EXPECT_EQ((*odd.controls().Cat_Center_off)[0].width(), 576);
+    EXPECT_EQ((*odd.controls().Cat_Left_off)[1].left(), 120 + 60 + 576 + 75);
 }
 
 TEST_F(BuildTest, TwoGroupsWithOneIdentifierShowTheSameButtons) {
