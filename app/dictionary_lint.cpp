@@ -64,8 +64,19 @@ bool blankLineField(const Field& field, const std::vector<std::string_view>& lin
     return !field.quoted && field.value.empty() && isBlankLine(lines, field.line);
 }
 
+// Long fields (a binary file read as a dictionary) are cut so that a finding stays one line.
 std::string quoted(std::string_view text) {
-    return "\"" + escapeForDisplay(text) + "\"";
+    constexpr std::size_t kMaxShown = 60;
+    std::string shown = escapeForDisplay(text);
+    std::size_t pos = 0;
+    for (std::size_t characters = 0; pos < shown.size() && characters < kMaxShown; ++characters) {
+        nextCodePoint(shown, pos);
+    }
+    if (pos < shown.size()) {
+        shown.resize(pos);
+        shown += "...";
+    }
+    return "\"" + shown + "\"";
 }
 
 // Whether a replacement can put `find` back into a text that holds none of it: by containing it,
