@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -228,28 +229,46 @@ bool SurfaceWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void SurfaceWidget::deliver(const std::function<void()>& pointerEvent) {
+    // Qt's event dispatch must not be unwound by an exception: a handler that fails (a
+    // ribbon event the host could not carry out) is reported and the window goes on.
+    try {
+        pointerEvent();
+    } catch (const std::exception& error) {
+        // Shown without a nested event loop, so the failed event is over before the user reads.
+        auto* box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
+                                    QString::fromUtf8(error.what()), QMessageBox::Ok, window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) {
-    surface_->pointerPress(float(event->position().x()) * kTwipsPerPixel,
-                           float(event->position().y()) * kTwipsPerPixel,
-                           buttonNumber(event->button()));
+    const float x = float(event->position().x()) * kTwipsPerPixel;
+    const float y = float(event->position().y()) * kTwipsPerPixel;
+    const int button = buttonNumber(event->button());
+    deliver([&] { surface_->pointerPress(x, y, button); });
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
-    surface_->pointerMove(float(event->position().x()) * kTwipsPerPixel,
-                          float(event->position().y()) * kTwipsPerPixel,
-                          buttonMask(event->buttons()));
+    const float x = float(event->position().x()) * kTwipsPerPixel;
+    const float y = float(event->position().y()) * kTwipsPerPixel;
+    const auto buttons = buttonMask(event->buttons());
+    deliver([&] { surface_->pointerMove(x, y, buttons); });
 }
 
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) {
-    surface_->pointerRelease(float(event->position().x()) * kTwipsPerPixel,
-                             float(event->position().y()) * kTwipsPerPixel,
-                             buttonNumber(event->button()));
+    const float x = float(event->position().x()) * kTwipsPerPixel;
+    const float y = float(event->position().y()) * kTwipsPerPixel;
+    const int button = buttonNumber(event->button());
+    deliver([&] { surface_->pointerRelease(x, y, button); });
 }
 
 void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    surface_->pointerDoubleClick(float(event->position().x()) * kTwipsPerPixel,
-                                 float(event->position().y()) * kTwipsPerPixel,
-                                 buttonNumber(event->button()));
+    const float x = float(event->position().x()) * kTwipsPerPixel;
+    const float y = float(event->position().y()) * kTwipsPerPixel;
+    const int button = buttonNumber(event->button());
+    deliver([&] { surface_->pointerDoubleClick(x, y, button); });
 }
 
 }  // namespace tarvo::surface

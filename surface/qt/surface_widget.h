@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
@@ -48,6 +49,7 @@ private:
     const QImage& image(const PictureRef& picture);
     void paintElement(QPainter& painter, const Element& element);
     void followSurfaceSize();
+    void deliver(const std::function<void()>& pointerEvent);
 
     Surface* surface_;
     struct Cached {

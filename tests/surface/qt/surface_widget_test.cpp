@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -135,6 +136,24 @@ TEST_F(SurfaceWidgetTest, MouseEventsArriveInTwipsAtTheTopmostVisibleElement) {
                                                         PointerEvent::Type::Click}));
     EXPECT_EQ(hits.back().name, "Background");
     EXPECT_EQ(hits.back().event.button, 2);
+}
+
+TEST_F(SurfaceWidgetTest, AFailingHandlerIsReportedAndTheWindowGoesOn) {
+    surface.control("Catcher").setHandler([](int, const PointerEvent& e) {
+        if (e.type == PointerEvent::Type::Click) {
+            throw std::runtime_error("Window action failed");
+        }
+    });
+    QTest::mouseClick(widget.get(), Qt::LeftButton, {}, QPoint(210, 20));
+    QMessageBox* box = widget->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Window action failed");
+    box->close();
+    // Later events still arrive.
+    QTest::mouseClick(widget.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.back().name, "Background");
+    EXPECT_EQ(hits.back().event.type, PointerEvent::Type::Click);
 }
 
 TEST_F(SurfaceWidgetTest, ToolTipsShowForTheElementUnderThePointer) {
