@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string>
 
+#include "core/file_io.h"
 #include "surface/error.h"
 
 namespace tarvo::surface {
@@ -171,23 +171,17 @@ std::shared_ptr<Picture> loadPictureFile(const std::filesystem::path& path) {
         throw NumberedError(error_number::kPathFileAccess,
                             "Path/File access error: " + path.string());
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes;
-    if (in) {
-        constexpr std::size_t kMaxBytes = 64u << 20;
-        char buffer[8192];
-        while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-            bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-            if (bytes.size() > kMaxBytes) {
-                invalid("file too large");
-            }
-        }
-    }
-    if (!in.eof()) {
+    // Theme pictures and icons are a few kilobytes; far larger is not one of our pictures.
+    constexpr std::uintmax_t kMaxBytes = 64u << 20;
+    std::string bytes;
+    try {
+        bytes = readWholeFile(path, kMaxBytes);
+    } catch (const FileError& error) {
         throw NumberedError(error_number::kPathFileAccess,
-                            "Path/File access error: " + path.string());
+                            "Path/File access error: " + path.string() + " (" + error.reason() +
+                                ")");
     }
-    return decodeGif(bytes);
+    return decodeGif(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace tarvo::surface
