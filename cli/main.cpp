@@ -4,11 +4,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "app/dictionary.h"
 #include "app/dictionary_lint.h"
 #include "app/substitution.h"
 #include "app/translation.h"
@@ -34,31 +32,38 @@ void explain(const std::string& dictionary, const std::vector<tarvo::RecordHit>&
     }
 }
 
+// Tells what went wrong in a pass; false when no translation may be printed.
+bool reportPass(const tarvo::TranslationPass& pass, const std::string& path, bool wantExplain) {
+    if (wantExplain) {
+        explain(path, pass.hits);
+    }
+    switch (pass.end) {
+        case tarvo::PassEnd::complete:
+            return true;
+        case tarvo::PassEnd::unreadable:
+            printError("cannot read dictionary " + path + ": " + pass.error);
+            return false;
+        case tarvo::PassEnd::tooLong:
+            printError("the record on line " + std::to_string(pass.line) + " of " + path +
+                       " keeps multiplying the text; stopped");
+            return false;
+        case tarvo::PassEnd::endsInsideRecord:
+            printError("warning: " + path + " ends inside a record on line " +
+                       std::to_string(pass.line) + "; the records before it were applied");
+            return true;
+    }
+    return true;
+}
+
 // One pass of exactly this file's records, with no automatic swap.
 int runDictionary(const std::string& path, const std::string& input, bool wantExplain) {
-    std::string bytes;
-    try {
-        bytes = tarvo::readWholeFile(path);
-    } catch (const tarvo::FileError& error) {
-        printError("cannot read dictionary " + path + ": " + error.reason());
+    const tarvo::Direction exactlyThisFile{"", path, "", ""};
+    const tarvo::TranslationPass pass = tarvo::translateOnce(
+        input, exactlyThisFile, [](std::string_view file) { return tarvo::readWholeFile(file); });
+    if (!reportPass(pass, path, wantExplain)) {
         return 1;
     }
-    tarvo::Dictionary dictionary = tarvo::parseDictionary(bytes);
-    tarvo::Substitution result = tarvo::substitute(input, dictionary.records);
-    if (wantExplain) {
-        explain(path, result.hits);
-    }
-    if (result.stoppedAtLine) {
-        printError("the record on line " + std::to_string(*result.stoppedAtLine) + " of " + path +
-                   " keeps multiplying the text past " +
-                   std::to_string(tarvo::textLimitFor(input.size())) + " bytes; stopped");
-        return 1;
-    }
-    if (dictionary.endsInsideRecord) {
-        printError("warning: " + path + " ends inside a record on line " +
-                   std::to_string(dictionary.leftoverLine) + "; the records before it were applied");
-    }
-    writeOutput(result.text);
+    writeOutput(pass.text);
     return 0;
 }
 
@@ -107,24 +112,8 @@ int runTranslate(const tarvo::Direction& start, const std::string& input, bool w
     tarvo::TranslationCommands commands(panel, tarvo::dictionariesIn(folder));
     tarvo::TranslationReport report = commands.translate();
     for (const tarvo::TranslationPass& pass : report.passes) {
-        const std::string path = (folder / pass.dictionaryFile).string();
-        if (wantExplain) {
-            explain(path, pass.hits);
-        }
-        switch (pass.end) {
-            case tarvo::PassEnd::complete:
-                break;
-            case tarvo::PassEnd::unreadable:
-                printError("cannot read dictionary " + path + ": " + pass.error);
-                return 1;
-            case tarvo::PassEnd::tooLong:
-                printError("the record on line " + std::to_string(pass.line) + " of " + path +
-                           " keeps multiplying the text; stopped");
-                return 1;
-            case tarvo::PassEnd::endsInsideRecord:
-                printError("warning: " + path + " ends inside a record on line " +
-                           std::to_string(pass.line) + "; the records before it were applied");
-                break;
+        if (!reportPass(pass, (folder / pass.dictionaryFile).string(), wantExplain)) {
+            return 1;
         }
     }
     if (report.autoSwapped) {
