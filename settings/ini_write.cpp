@@ -8,6 +8,15 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// Characters up to 13 (CR, LF, tab and the controls below them) never start a written file.
+void dropLeadingControlCharacters(std::string& text) {
+    std::size_t first = 0;
+    while (first < text.size() && static_cast<unsigned char>(text[first]) <= 13) {
+        ++first;
+    }
+    text.erase(0, first);
+}
+
 // Every run of blank lines shrinks to one; leading and trailing control characters go.
 void tidyBlankLines(std::string& text) {
     const std::string triple = "\r\n\r\n\r\n";
@@ -29,11 +38,7 @@ void tidyBlankLines(std::string& text) {
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= 13) {
         text.pop_back();
     }
-    std::size_t first = 0;
-    while (first < text.size() && static_cast<unsigned char>(text[first]) <= 13) {
-        ++first;
-    }
-    text.erase(0, first);
+    dropLeadingControlCharacters(text);
 }
 
 // Lone CR or LF line ends (a file edited on this system) become CR LF, so that headers and keys
@@ -70,7 +75,12 @@ void WriteINI(const std::string& path, const std::string& section, const std::st
     ini::prepareFile(path);
     // A leading line end lets a header on the first line match; the trailing "[]" puts a "["
     // behind the last section so that every section has an end.
-    std::string text = "\r\n" + withCrLfLineEnds(readWholeFile(path)) + "[]";
+    std::string content = withCrLfLineEnds(readWholeFile(path));
+    // The tidying below drops leading control characters; dropping them first lets a header
+    // behind them be found now, not only in the written file, where it would then shadow the
+    // duplicate section a missed search appends.
+    dropLeadingControlCharacters(content);
+    std::string text = "\r\n" + content + "[]";
     const std::string lower = ini::lowerCp1252(text);
     const std::size_t p = lower.find(header);
     const std::string keyLine = keyBytes + "=" + valueBytes;

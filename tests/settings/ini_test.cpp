@@ -62,6 +62,8 @@ TEST_F(Ini, WritesKeysAndTidiesBlankLines) {
         // Lone LF line ends (a file edited on this system) must not lose the lines after the key.
         {"LF line ends keep the following lines", "[S]\nk=1\nj=2\n", "S", "k", "5",
          "[S]\r\nk=5\r\nj=2\r\n"},
+        {"control characters before the first header", std::string("\0\t[S]\r\nk=1\r\n", 13),
+         "S", "k", "2", "[S]\r\nk=2\r\n"},
         {"accented names match in any case", "[B\xC4HASA]\r\nk=1\r\n", "b\u00E4hasa", "K", "\u00E9",
          "[B\xC4HASA]\r\nK=\xE9\r\n"},
     };
