@@ -57,7 +57,13 @@ public:
     // Builds over records[i] for each i in `active` (ascending).
     void build(std::span<const Record> records, const std::vector<std::uint32_t>& active);
 
+    // A scan carries a state: a node with, in its top bit, whether a find ends on the node's
+    // suffix chain. Most steps end where nothing does, and the bit spares them a second lookup
+    // in a table far larger than the caches.
+    static constexpr std::uint32_t kHasOutput = std::uint32_t{1} << 31;
+
     std::uint32_t step(std::uint32_t state, unsigned char byte) const {
+        state &= ~kHasOutput;
         for (;;) {
             if (state < denseNodes_) {
                 return rows_[std::size_t{state} * classes_ + classOf_[byte]];
@@ -66,24 +72,29 @@ public:
             const std::uint32_t end = node.childStart + node.childCount;
             for (std::uint32_t child = node.childStart; child < end; ++child) {
                 if (nodes_[child].label == byte) {
-                    return child;
+                    return withOutputBit(child);
                 }
             }
             state = node.fail;
         }
     }
     // The first node on the suffix chain of `state` where a find ends, or 0.
-    std::uint32_t firstOutput(std::uint32_t state) const { return nodes_[state].firstOutput; }
+    std::uint32_t firstOutput(std::uint32_t state) const {
+        return (state & kHasOutput) != 0 ? nodes_[state & ~kHasOutput].firstOutput : 0;
+    }
     // The next node after `node` on its suffix chain where a find ends, or 0.
     std::uint32_t nextOutput(std::uint32_t node) const { return nextOutput_[node]; }
-    std::uint32_t length(std::uint32_t node) const { return depth_[node]; }
+    std::uint32_t length(std::uint32_t state) const { return depth_[state & ~kHasOutput]; }
     // The records (ascending) whose find ends at `node`.
     std::span<const std::uint32_t> recordsAt(std::uint32_t node) const {
         return {recordIds_.data() + recordStart_[node], recordIds_.data() + recordStart_[node + 1]};
     }
-    std::size_t longestFind() const { return longest_; }
 
 private:
+    std::uint32_t withOutputBit(std::uint32_t node) const {
+        return nodes_[node].firstOutput != 0 ? node | kHasOutput : node;
+    }
+
     // What a scan step reads of a node, in one place.
     struct Node {
         std::uint32_t childStart = 0;
@@ -102,7 +113,6 @@ private:
     std::vector<std::uint32_t> nextOutput_;
     std::vector<std::uint32_t> recordStart_;
     std::vector<std::uint32_t> recordIds_;
-    std::size_t longest_ = 0;
 };
 
 void FindAutomaton::build(std::span<const Record> records,
@@ -116,7 +126,6 @@ void FindAutomaton::build(std::span<const Record> records,
     std::array<bool, 256> used{};
     for (std::size_t k = 0; k < active.size(); ++k) {
         const std::string& find = records[active[k]].find;
-        longest_ = std::max(longest_, find.size());
         std::uint32_t node = 0;
         for (char c : find) {
             const auto byte = static_cast<unsigned char>(c);
@@ -247,7 +256,7 @@ void FindAutomaton::build(std::span<const Record> records,
         }
         const std::uint32_t end = nodes_[id].childStart + nodes_[id].childCount;
         for (std::uint32_t child = nodes_[id].childStart; child < end; ++child) {
-            row[classOf_[nodes_[child].label]] = child;
+            row[classOf_[nodes_[child].label]] = withOutputBit(child);
         }
     }
 }
@@ -324,8 +333,8 @@ private:
     void markAt(std::uint32_t node, std::size_t start, std::uint32_t fromRecord);
     void scan(Pos from, Pos to, std::uint32_t fromRecord);
     void rescanAround(std::uint32_t fromRecord);
-    bool denseRewrite(const Record& record, std::size_t count) const;
-    void markDirty();
+    bool denseRewrite(std::uint32_t index, std::size_t count) const;
+    void markDirty(std::uint32_t fromRecord);
     void cleanDirty(std::uint32_t fromRecord);
     std::size_t findMatches(const Record& record, const std::vector<std::uint32_t>& blocks);
     std::optional<Pos> continuation(std::uint32_t from, std::string_view rest) const;
@@ -333,6 +342,7 @@ private:
     Pos moveBack(Pos p, std::size_t n, Pos floor) const;
     Pos moveForward(Pos p, std::size_t n) const;
     void addCandidate(std::uint32_t record, std::uint32_t block);
+    std::size_t marginFrom(std::uint32_t record) const;
     std::string takeText();
 
     std::span<const Record> records_;
@@ -342,6 +352,8 @@ private:
     // For each record, the blocks where one of its matches may start (unsorted, may repeat).
     std::vector<std::vector<std::uint32_t>> candidates_;
     std::vector<std::uint32_t> lastMarked_;
+    // longestFrom_[r]: the longest find among the records from r on that can change the text.
+    std::vector<std::size_t> longestFrom_;
     // Blocks where a find may start that no mark records: every record searches them until
     // they are scanned again. A record that rewrites the text densely leaves its blocks dirty
     // instead of scanning them at once, since the records after it often rewrite them again
@@ -368,7 +380,12 @@ IndexedEngine::IndexedEngine(std::span<const Record> records, const FindAutomato
       size_(text.size()),
       candidates_(records.size()),
       lastMarked_(records.size(), std::numeric_limits<std::uint32_t>::max()),
+      longestFrom_(records.size() + 1, 0),
       keptMatches_(keptMatches) {
+    for (std::size_t r = records.size(); r-- > 0;) {
+        longestFrom_[r] =
+            std::max(longestFrom_[r + 1], canChange(records[r]) ? records[r].find.size() : 0);
+    }
     blockBytes = std::max<std::size_t>(blockBytes, 1);
     blocks_.reserve(text.size() / blockBytes + 1);
     for (std::size_t at = 0; at < text.size(); at += blockBytes) {
@@ -404,6 +421,14 @@ void IndexedEngine::addCandidate(std::uint32_t record, std::uint32_t block) {
         }
     }
     list.push_back(block);
+}
+
+// How far before a changed byte a find that only the records from `record` on look for can
+// start. Dictionaries list their long phrases first, so once those are past, the rescans need
+// only reach back as far as the longest word that is left.
+std::size_t IndexedEngine::marginFrom(std::uint32_t record) const {
+    const std::size_t longest = longestFrom_[record];
+    return longest == 0 ? 0 : longest - 1;
 }
 
 // Marks the find ending at `node` for the block holding window offset `start` of the scan.
@@ -483,7 +508,10 @@ Pos IndexedEngine::moveForward(Pos p, std::size_t n) const {
 // before a span, marks only such finds, and stops once no find that began before the end of the
 // spans it has passed can still be completing.
 void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
-    const std::size_t margin = automaton_.longestFind() - 1;
+    if (longestFrom_[fromRecord] == 0) {
+        return;
+    }
+    const std::size_t margin = marginFrom(fromRecord);
     const std::size_t spans = spans_.size();
     // Spans come in text order, so no run needs to start before the previous one did.
     Pos floor;
@@ -536,7 +564,10 @@ void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
                             markAt(node, findStart, fromRecord);
                         }
                     }
-                    if (end >= spanEnd && end - automaton_.length(state) >= spanEnd) {
+                    // Every find that began before spanEnd has ended, or is longer than any
+                    // that the records left look for.
+                    if (end >= spanEnd &&
+                        (end - spanEnd >= margin || end - automaton_.length(state) >= spanEnd)) {
                         stopped = true;
                         break;
                     }
@@ -550,8 +581,9 @@ void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
 
 // Scanning around the spans costs about as much as scanning whole blocks once the spans lie
 // closer together than a find's length.
-bool IndexedEngine::denseRewrite(const Record& record, std::size_t count) const {
-    const std::size_t margin = automaton_.longestFind() - 1;
+bool IndexedEngine::denseRewrite(std::uint32_t index, std::size_t count) const {
+    const Record& record = records_[index];
+    const std::size_t margin = marginFrom(index + 1);
     const std::size_t windows = count * (record.replacement.size() + margin);
     std::size_t touched = 0;
     for (const Group& group : groups_) {
@@ -562,8 +594,9 @@ bool IndexedEngine::denseRewrite(const Record& record, std::size_t count) const 
 
 // A find that is new after the rewrite starts less than one find length before the end of a
 // replaced span, or inside it.
-void IndexedEngine::markDirty() {
-    const std::size_t margin = automaton_.longestFind() - 1;
+void IndexedEngine::markDirty(std::uint32_t fromRecord) {
+    // Later records look for no longer finds than these, so the blocks marked stay enough.
+    const std::size_t margin = marginFrom(fromRecord);
     Pos floor;
     for (const Group& group : groups_) {
         // Every replaced span lies in the block where its match started.
@@ -580,7 +613,7 @@ void IndexedEngine::markDirty() {
 }
 
 void IndexedEngine::cleanDirty(std::uint32_t fromRecord) {
-    const std::size_t margin = automaton_.longestFind() - 1;
+    const std::size_t margin = marginFrom(fromRecord);
     std::sort(dirtyBlocks_.begin(), dirtyBlocks_.end());
     for (std::size_t k = 0; k < dirtyBlocks_.size();) {
         std::uint32_t first = dirtyBlocks_[k];
@@ -776,15 +809,17 @@ Substitution IndexedEngine::run(std::size_t limitBytes) {
         const bool last = i + 1 == records_.size();
         // Noting a span per match would cost memory in proportion to the text when a record
         // matches all over a long one: past the kept matches, the blocks are searched instead.
-        const bool dense = !last && (count > keptMatches_ || denseRewrite(record, count));
+        const auto after = static_cast<std::uint32_t>(i + 1);
+        const bool dense =
+            !last && (count > keptMatches_ || denseRewrite(static_cast<std::uint32_t>(i), count));
         if (dense) {
-            markDirty();
+            markDirty(after);
         }
         applyMatches(record, !last && !dense);
         size_ = size_ - count * record.find.size() + count * record.replacement.size();
         result.hits.push_back({record.line, record.find, record.replacement, count});
         if (!last && !dense) {
-            rescanAround(static_cast<std::uint32_t>(i + 1));
+            rescanAround(after);
         }
     }
     result.text = takeText();
