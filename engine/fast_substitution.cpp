@@ -89,6 +89,12 @@ public:
     std::span<const std::uint32_t> recordsAt(std::uint32_t node) const {
         return {recordIds_.data() + recordStart_[node], recordIds_.data() + recordStart_[node + 1]};
     }
+    // Whether the find of a record from `fromRecord` on holds byte `a` followed by byte `b`. A
+    // find that runs across the place where two bytes meet holds them side by side, so where
+    // no find left does, nothing can newly match across a rewritten span's end.
+    bool pairInFindFrom(unsigned char a, unsigned char b, std::uint32_t fromRecord) const {
+        return lastWithPair_[classOf_[a] * classes_ + classOf_[b]] > fromRecord;
+    }
 
 private:
     std::uint32_t withOutputBit(std::uint32_t node) const {
@@ -113,6 +119,8 @@ private:
     std::vector<std::uint32_t> nextOutput_;
     std::vector<std::uint32_t> recordStart_;
     std::vector<std::uint32_t> recordIds_;
+    // By pair of byte classes: one more than the last record whose find holds the pair, or 0.
+    std::vector<std::uint32_t> lastWithPair_;
 };
 
 void FindAutomaton::build(std::span<const Record> records,
@@ -243,6 +251,15 @@ void FindAutomaton::build(std::span<const Record> records,
     for (std::size_t b = 0; b < 256; ++b) {
         classOf_[b] = used[b] ? static_cast<std::uint16_t>(classes_++) : 0;
     }
+    // Class 0 holds only bytes that no find uses, so its pairs stay 0.
+    lastWithPair_.assign(classes_ * classes_, 0);
+    for (std::uint32_t record : active) {
+        const std::string& find = records[record].find;
+        for (std::size_t i = 1; i < find.size(); ++i) {
+            lastWithPair_[classOf_[static_cast<unsigned char>(find[i - 1])] * classes_ +
+                          classOf_[static_cast<unsigned char>(find[i])]] = record + 1;
+        }
+    }
     // Breadth-first numbering puts every node's failure target before it, so any leading run
     // of nodes can have rows, not just whole levels.
     constexpr std::size_t kRowEntries = std::size_t{1} << 18;
@@ -343,6 +360,7 @@ private:
     Pos moveForward(Pos p, std::size_t n) const;
     void addCandidate(std::uint32_t record, std::uint32_t block);
     std::size_t marginFrom(std::uint32_t record) const;
+    bool mayCross(Pos p, std::uint32_t fromRecord) const;
     std::string takeText();
 
     std::span<const Record> records_;
@@ -503,10 +521,34 @@ Pos IndexedEngine::moveForward(Pos p, std::size_t n) const {
     }
 }
 
+// Whether a find of the records from `fromRecord` on could run across `p`: it would hold the
+// bytes on either side of it, side by side.
+bool IndexedEngine::mayCross(Pos p, std::uint32_t fromRecord) const {
+    std::optional<unsigned char> before;
+    for (Pos q = p;; --q.block) {
+        if (q.offset > 0) {
+            before = static_cast<unsigned char>(blocks_[q.block][q.offset - 1]);
+            break;
+        }
+        if (q.block == 0) {
+            return false;
+        }
+        q.offset = blocks_[q.block - 1].size();
+    }
+    for (Pos q = p; q.block < blocks_.size(); ++q.block, q.offset = 0) {
+        if (q.offset < blocks_[q.block].size()) {
+            return automaton_.pairInFindFrom(
+                *before, static_cast<unsigned char>(blocks_[q.block][q.offset]), fromRecord);
+        }
+    }
+    return false;
+}
+
 // A find that occurs after a rewrite but did not occur at the same bytes before it overlaps a
 // replaced span or straddles one of its ends. Each run of the automaton starts one find length
-// before a span, marks only such finds, and stops once no find that began before the end of the
-// spans it has passed can still be completing.
+// before a span (or at it, when no find can run across its start), marks only such finds, and
+// stops once no find that began before the end of the spans it has passed can still be
+// completing.
 void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
     if (longestFrom_[fromRecord] == 0) {
         return;
@@ -516,7 +558,8 @@ void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
     // Spans come in text order, so no run needs to start before the previous one did.
     Pos floor;
     for (std::size_t next = 0; next < spans;) {
-        const Pos start = moveBack({spans_[next].block, spans_[next].offset}, margin, floor);
+        const Pos spanStart{spans_[next].block, spans_[next].offset};
+        const Pos start = moveBack(spanStart, mayCross(spanStart, fromRecord) ? margin : 0, floor);
         floor = start;
         std::uint32_t state = 0;
         std::size_t started = next;  // spans_[next, started) begin before the current byte
@@ -564,10 +607,11 @@ void IndexedEngine::rescanAround(std::uint32_t fromRecord) {
                             markAt(node, findStart, fromRecord);
                         }
                     }
-                    // Every find that began before spanEnd has ended, or is longer than any
-                    // that the records left look for.
+                    // Every find that began before spanEnd has ended, is longer than any that
+                    // the records left look for, or would run across spanEnd where none can.
                     if (end >= spanEnd &&
-                        (end - spanEnd >= margin || end - automaton_.length(state) >= spanEnd)) {
+                        (end - spanEnd >= margin || end - automaton_.length(state) >= spanEnd ||
+                         (end == spanEnd && !mayCross({b, i + 1}, fromRecord)))) {
                         stopped = true;
                         break;
                     }
