@@ -48,18 +48,35 @@ inline std::size_t findBytes(std::string_view haystack, std::string_view needle,
 #if defined(__SSE2__) || defined(_M_X64)
     const __m128i firsts = _mm_set1_epi8(first);
     const __m128i lasts = _mm_set1_epi8(last);
-    for (; at + (m - 1) + 16 <= n; at += 16) {
-        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
-        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + m - 1));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+    // Places whose first and last bytes agree among the sixteen from `start`, leaving out the
+    // `skip` lowest.
+    auto agreeing = [&](std::size_t start, unsigned skip) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + start));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + start + m - 1));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(
             _mm_and_si128(_mm_cmpeq_epi8(heads, firsts), _mm_cmpeq_epi8(tails, lasts))));
-        while (mask != 0) {
-            const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask));
+        return mask & (0xFFFFu << skip);
+    };
+    auto firstMatch = [&](std::size_t start, unsigned mask) {
+        for (; mask != 0; mask &= mask - 1) {
+            const std::size_t candidate = start + static_cast<std::size_t>(std::countr_zero(mask));
             if (middleMatches(candidate)) {
                 return candidate;
             }
-            mask &= mask - 1;
         }
+        return std::string_view::npos;
+    };
+    if (at + (m - 1) + 16 <= n) {
+        for (; at + (m - 1) + 16 <= n; at += 16) {
+            const std::size_t hit = firstMatch(at, agreeing(at, 0));
+            if (hit != std::string_view::npos) {
+                return hit;
+            }
+        }
+        // The last places, in one more sixteen that overlaps the ones already looked at.
+        const std::size_t start = n - (m - 1) - 16;
+        return at + m > n ? std::string_view::npos
+                          : firstMatch(start, agreeing(start, static_cast<unsigned>(at - start)));
     }
 #endif
     for (; at + m <= n; ++at) {

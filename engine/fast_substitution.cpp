@@ -48,9 +48,9 @@ bool exceedsLimit(std::size_t textBytes, std::size_t count, const Record& record
 // first. Those shallow nodes, where a scan of ordinary text spends most of its steps, get full
 // transition rows over byte classes (every byte that no find uses shares class 0); deeper nodes
 // keep only their children and fall back along failure links. That keeps the automaton a few
-// bytes per find byte and its rows within a megabyte, which matters more than the table lookups
-// it saves: it is built afresh for every translation, and a larger table only waits longer on
-// the memory behind the caches.
+// bytes per find byte and its rows within half a megabyte, which matters more than the table
+// lookups it saves: it is built afresh for every translation, and a larger table only waits longer
+// on the memory behind the caches.
 
 class FindAutomaton {
 public:
@@ -262,7 +262,7 @@ void FindAutomaton::build(std::span<const Record> records,
     }
     // Breadth-first numbering puts every node's failure target before it, so any leading run
     // of nodes can have rows, not just whole levels.
-    constexpr std::size_t kRowEntries = std::size_t{1} << 18;
+    constexpr std::size_t kRowEntries = std::size_t{1} << 17;
     denseNodes_ = static_cast<std::uint32_t>(
         std::clamp<std::size_t>(kRowEntries / classes_, 1, nodes_.size()));
     rows_.assign(std::size_t{denseNodes_} * classes_, 0);
@@ -524,6 +524,12 @@ Pos IndexedEngine::moveForward(Pos p, std::size_t n) const {
 // Whether a find of the records from `fromRecord` on could run across `p`: it would hold the
 // bytes on either side of it, side by side.
 bool IndexedEngine::mayCross(Pos p, std::uint32_t fromRecord) const {
+    const std::string& here = blocks_[p.block];
+    if (p.offset > 0 && p.offset < here.size()) {
+        return automaton_.pairInFindFrom(static_cast<unsigned char>(here[p.offset - 1]),
+                                         static_cast<unsigned char>(here[p.offset]), fromRecord);
+    }
+    // At either end of a block, where the neighbour may lie past empty blocks.
     std::optional<unsigned char> before;
     for (Pos q = p;; --q.block) {
         if (q.offset > 0) {
@@ -752,9 +758,10 @@ std::size_t IndexedEngine::findMatches(const Record& record,
 
 // Rewrites the blocks holding the matches found, noting each replaced span for the rescan.
 void IndexedEngine::applyMatches(const Record& record, bool noteSpans) {
-    const std::string& replacement = record.replacement;
+    const std::string_view replacement = record.replacement;
     const std::string_view find = record.find;
     const std::size_t m = find.size();
+    const std::size_t r = replacement.size();
     spans_.clear();
     // The front of this block belongs to a match that started in an earlier block.
     bool pending = false;
@@ -767,17 +774,25 @@ void IndexedEngine::applyMatches(const Record& record, bool noteSpans) {
         // When the erased front is this block's, the search started behind it: not copying the
         // bytes before `from` erases it.
         pending = false;
+        // The new contents are written into a buffer kept between blocks, whose size is known
+        // beforehand: a match that runs on into later blocks takes the rest of this one.
+        const std::size_t keptEnd = group.crosses ? group.crossAt : block.size();
+        const std::size_t size =
+            keptEnd - group.from - group.count * m + (group.count + (group.crosses ? 1 : 0)) * r;
+        scratch_.resize(size);
+        char* out = scratch_.data();
+        std::size_t written = 0;
         std::size_t prev = group.from;
-        // Built in a buffer kept between blocks, so a rewrite costs no allocation unless the
-        // block has to grow.
-        std::string& out = scratch_;
-        out.clear();
+        auto copy = [&](const char* from, std::size_t n) {
+            std::memcpy(out + written, from, n);
+            written += n;
+        };
         auto replaceAt = [&](std::size_t at) {
-            out.append(block, prev, at - prev);
+            copy(block.data() + prev, at - prev);
             if (noteSpans) {
-                spans_.push_back({group.block, out.size(), replacement.size()});
+                spans_.push_back({group.block, written, r});
             }
-            out.append(replacement);
+            copy(replacement.data(), r);
             prev = at + m;
         };
         for (std::size_t k = 0; k < group.count; ++k) {
@@ -791,17 +806,24 @@ void IndexedEngine::applyMatches(const Record& record, bool noteSpans) {
             pending = true;
             erase = group.spillEnd;
         } else {
-            out.append(block, prev, std::string::npos);
+            copy(block.data() + prev, block.size() - prev);
         }
         // A block keeps about the room it needs: one that shrinks must not keep the room it once
         // needed, or a dictionary that first spreads the text out keeps that peak to the end.
-        if (block.capacity() < out.size() || block.capacity() - out.size() > out.size() / 4 + 16) {
-            std::string exact;
-            exact.reserve(out.size());
-            exact.append(out);
-            block.swap(exact);
+        // The buffer becomes the block when its room fits, and the block's old memory the
+        // next buffer, so most rewrites copy the block once.
+        auto fits = [size](std::size_t room) {
+            return room >= size && room - size <= size / 4 + 16;
+        };
+        if (fits(scratch_.capacity())) {
+            block.swap(scratch_);
+        } else if (fits(block.capacity())) {
+            block.assign(scratch_);
         } else {
-            block.assign(out);
+            std::string exact;
+            exact.reserve(size);
+            exact.append(scratch_);
+            block.swap(exact);
         }
     }
     if (pending) {
