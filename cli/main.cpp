@@ -14,6 +14,7 @@
 #include "cli/input.h"
 #include "cli/output.h"
 #include "core/file_io.h"
+#include "core/heap_pages.h"
 #include "core/program_folder.h"
 #include "core/utf8_path.h"
 #include "core/version.h"
@@ -330,6 +331,9 @@ int run(int argc, char** argv, bool& lintMode) {
 }  // namespace
 
 int main(int systemArgc, char** systemArgv) {
+    // Before the input is read: the text, its blocks and the translation are the allocations
+    // that large pages serve.
+    tarvo::useLargeHeapPages();
     tarvo::cli::useByteStandardStreams();
     tarvo::cli::Utf8Arguments arguments(systemArgc, systemArgv);
     int argc = arguments.argc();

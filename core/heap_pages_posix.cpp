@@ -1,0 +1,46 @@
+#include "core/heap_pages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace tarvo {
+
+void useLargeHeapPages() {
+#if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::size_t kLargePage = std::size_t{2} << 20;
+    // Allocations up to the largest threshold the allocator documents come from the heap
+    // instead of mappings of their own, the heap grows in long steps, and memory freed at its
+    // top stays there.
+    constexpr int kHeapUpTo = 32 << 20;
+    constexpr int kGrowthStep = 64 << 20;
+    constexpr int kKeptFree = 512 << 20;
+    if (mallopt(M_MMAP_THRESHOLD, kHeapUpTo) == 0 || mallopt(M_TOP_PAD, kGrowthStep) == 0 ||
+        mallopt(M_TRIM_THRESHOLD, kKeptFree) == 0) {
+        return;
+    }
+    // One allocation makes the heap grow now, by itself and a step, so that the region the
+    // translation will use exists and can be advised. Its pages are not touched, so it costs
+    // address space, not memory.
+    void* claim = std::malloc(kHeapUpTo - kLargePage);
+    if (claim == nullptr) {
+        return;
+    }
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(claim) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    if (end > start && end != static_cast<std::uintptr_t>(-1)) {
+        // Advice only: where the system has no large pages to give, nothing changes.
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+    std::free(claim);
+#endif
+}
+
+}  // namespace tarvo
