@@ -1,8 +1,8 @@
-#include "core/heap_pages.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+#include "core/heap_pages.h"
 
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
@@ -16,18 +16,17 @@ void useLargeHeapPages() {
 #if defined(__linux__) && defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     constexpr std::size_t kLargePage = std::size_t{2} << 20;
     // Allocations up to the largest threshold the allocator documents come from the heap
-    // instead of mappings of their own, the heap grows in long steps, and memory freed at its
-    // top stays there.
+    // instead of mappings of their own, and memory freed at the heap's top stays there rather
+    // than going back to the system, taking its advice with it.
     constexpr int kHeapUpTo = 32 << 20;
-    constexpr int kGrowthStep = 64 << 20;
     constexpr int kKeptFree = 512 << 20;
-    if (mallopt(M_MMAP_THRESHOLD, kHeapUpTo) == 0 || mallopt(M_TOP_PAD, kGrowthStep) == 0 ||
-        mallopt(M_TRIM_THRESHOLD, kKeptFree) == 0) {
+    if (mallopt(M_MMAP_THRESHOLD, kHeapUpTo) == 0 || mallopt(M_TRIM_THRESHOLD, kKeptFree) == 0) {
         return;
     }
-    // One allocation makes the heap grow now, by itself and a step, so that the region the
-    // translation will use exists and can be advised. Its pages are not touched, so it costs
-    // address space, not memory.
+    // One allocation makes the heap grow now, so that the region the translation will use
+    // exists and can be advised; freed, it is where the next allocations come from. Its pages
+    // are hardly touched, so it costs address space, not memory. Where the address space is
+    // limited it may fail, and the heap keeps its small pages.
     void* claim = std::malloc(kHeapUpTo - kLargePage);
     if (claim == nullptr) {
         return;
