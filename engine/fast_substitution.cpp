@@ -58,8 +58,8 @@ public:
     void build(std::span<const Record> records, const std::vector<std::uint32_t>& active);
 
     // A scan carries a state: a node with, in its top bit, whether a find ends on the node's
-    // suffix chain. Most steps end where nothing does, and the bit spares them a second lookup
-    // in a table far larger than the caches.
+    // suffix chain. Most steps end where nothing does, and the bit spares them a second lookup,
+    // in the nodes, at a place unrelated to the first.
     static constexpr std::uint32_t kHasOutput = std::uint32_t{1} << 31;
 
     std::uint32_t step(std::uint32_t state, unsigned char byte) const {
@@ -91,7 +91,7 @@ public:
     }
     // Whether the find of a record from `fromRecord` on holds byte `a` followed by byte `b`. A
     // find that runs across the place where two bytes meet holds them side by side, so where
-    // no find left does, nothing can newly match across a rewritten span's end.
+    // no find left does, nothing can newly match across that end of a rewritten span.
     bool pairInFindFrom(unsigned char a, unsigned char b, std::uint32_t fromRecord) const {
         return lastWithPair_[classOf_[a] * classes_ + classOf_[b]] > fromRecord;
     }
