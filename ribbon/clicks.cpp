@@ -61,7 +61,7 @@ void RibbonBar::barraPress(const surface::PointerEvent& event) {
     const float y = std::nearbyint(event.y);
     if (!(y >= std::numeric_limits<std::int16_t>::min() &&
           y <= std::numeric_limits<std::int16_t>::max())) {
-        throw NumberedError(6, "Overflow");
+        throw NumberedError(error_number::kOverflow, "Overflow");
     }
     if (host_ != nullptr && host_->startSystemMove()) {
         tables_.Dragging = false;

@@ -29,6 +29,7 @@ private:
 
 // The numbers the windowing layer uses, so hosts can tell the failures apart.
 namespace error_number {
+inline constexpr std::int32_t kOverflow = 6;
 inline constexpr std::int32_t kSubscriptOutOfRange = 9;
 inline constexpr std::int32_t kTypeMismatch = 13;
 inline constexpr std::int32_t kFileNotFound = 53;

@@ -14,7 +14,7 @@ struct Kind {
 };
 
 constexpr std::array kKinds = {
-    Kind{6, "angka terlalu besar"},
+    Kind{error_number::kOverflow, "angka terlalu besar"},
     Kind{error_number::kSubscriptOutOfRange, "nomor di luar jangkauan"},
     Kind{error_number::kTypeMismatch, "jenis nilai tidak cocok"},
     Kind{error_number::kFileNotFound, "file tidak ditemukan"},
