@@ -27,6 +27,10 @@ enum class Message {
     fileCannotEncode,
     fileFolderRefusesNewFiles,
     fileNoUserFolder,
+    fileLinkLoop,
+    fileNameTooLong,
+    fileBusy,
+    fileDeviceError,
     fileSystemError,
     fileOtherProblem,  // a problem the system gave no number for
     // How a pass of a dictionary went wrong.
