@@ -4,6 +4,7 @@
 
 #include "core/file_io.h"
 #include "core/utf8_path.h"
+#include "engine/messages.h"
 #include "engine/user_word_records.h"
 
 namespace tarvo {
@@ -40,7 +41,7 @@ std::string notCombined(const std::string& dictionary, MessageLanguage language)
 std::string unreadable(const FileError& error, MessageLanguage language) {
     if (language == MessageLanguage::indonesian) {
         return "Kamus saya tidak dapat dibaca: " + utf8FromPath(error.path()) + ": " +
-               error.reason();
+               fileProblemText(error, Audience::window);
     }
     return "cannot read your word list " + utf8FromPath(error.path()) + ": " + error.reason();
 }
@@ -97,8 +98,10 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
                                                      std::vector<Record>& records) {
         std::string bytes;
         try {
-            std::error_code missing;
-            if (std::filesystem::exists(std::filesystem::symlink_status(file, missing))) {
+            // Missing only when the system says so; a name it cannot resolve is read, and fails.
+            std::error_code error;
+            if (std::filesystem::symlink_status(file, error).type() !=
+                std::filesystem::file_type::not_found) {
                 bytes = readWholeFile(file, kWordListByteLimit);
             }
         } catch (const FileError& error) {
