@@ -870,6 +870,7 @@ Substitution IndexedEngine::run(std::size_t limitBytes) {
         }
         if (exceedsLimit(size_, count, record, limitBytes)) {
             result.stoppedAtLine = record.line;
+            result.stoppedIn = record.source;
             break;
         }
         const bool last = i + 1 == records_.size();
@@ -883,7 +884,7 @@ Substitution IndexedEngine::run(std::size_t limitBytes) {
         }
         applyMatches(record, !last && !dense);
         size_ = size_ - count * record.find.size() + count * record.replacement.size();
-        result.hits.push_back({record.line, record.find, record.replacement, count});
+        result.hits.push_back({record.line, record.find, record.replacement, count, record.source});
         if (!last && !dense) {
             rescanAround(after);
         }
@@ -950,6 +951,7 @@ Substitution substituteFiltered(std::string_view text, std::span<const Record> r
         }
         if (exceedsLimit(result.text.size(), count, record, limitBytes)) {
             result.stoppedAtLine = record.line;
+            result.stoppedIn = record.source;
             break;
         }
         out.clear();
@@ -971,7 +973,7 @@ Substitution substituteFiltered(std::string_view text, std::span<const Record> r
             const std::size_t first = at == 0 ? 0 : at - 1;
             present.add(now.substr(first, at - first + record.replacement.size() + 1));
         }
-        result.hits.push_back({record.line, find, record.replacement, count});
+        result.hits.push_back({record.line, find, record.replacement, count, record.source});
     }
     return result;
 }

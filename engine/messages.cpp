@@ -149,7 +149,7 @@ std::string fileProblemText(const FileError& error, Audience audience) {
 }
 
 std::string passProblemText(const TranslationPass& pass, std::string_view dictionary,
-                            Audience audience) {
+                            Audience audience, std::string_view userWords) {
     const std::string line = std::to_string(pass.line);
     switch (pass.end) {
         case PassEnd::complete:
@@ -167,8 +167,10 @@ std::string passProblemText(const TranslationPass& pass, std::string_view dictio
             return messageText(Message::dictionaryEndsInsideRecord, audience,
                                {{"file", dictionary}, {"line", line}});
         case PassEnd::tooLong:
-            return messageText(Message::translationTooLong, audience,
-                               {{"file", dictionary}, {"line", line}});
+            return messageText(
+                Message::translationTooLong, audience,
+                {{"file", pass.lineIn == RecordSource::userWords ? userWords : dictionary},
+                 {"line", line}});
     }
     return {};
 }

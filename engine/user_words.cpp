@@ -14,6 +14,7 @@ struct Cache {
     bool valid = false;
     std::string bytes;
     std::vector<WordEntry> entries;
+    std::vector<std::size_t> lines;  // each entry's line in the file
     std::vector<std::string> notices;
     // Per direction: the cutting records the user's records were made with, and the records.
     struct Made {
@@ -113,6 +114,7 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
             cache->valid = true;
             cache->bytes = std::move(bytes);
             cache->entries = list.entries();
+            cache->lines = list.entryLines();
             for (const WordListProblem& problem : list.problems()) {
                 cache->notices.push_back(describeWordListProblem(problem, language));
             }
@@ -133,7 +135,8 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
         if (!made.valid || !sameRecords(made.cutting, cutting)) {
             made.cutting.assign(cutting.begin(), cutting.end());
             made.records = userWordRecords(
-                cache->entries, fromIndonesian ? WordSide::indonesian : WordSide::lampung, cutting);
+                cache->entries, fromIndonesian ? WordSide::indonesian : WordSide::lampung, cutting,
+                cache->lines);
             made.valid = true;
         }
         records = combineRecords(std::move(records), *shape, made.records);
