@@ -164,7 +164,19 @@ void MainController::save() {
     }
     const std::filesystem::path path = pathFromUtf8(name);
     std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        // Nothing to ask: a folder, a FIFO or a device is not replaced by a document.
+        const FileError refused =
+            std::filesystem::is_directory(status)
+                ? FileError(path, "is a folder, not a file", FileProblem::folder)
+                : FileError(path, "is not a regular file", FileProblem::notRegularFile);
+        view_.showMessage(messageLines({windowText(Message::documentNotSaved), name,
+                                        fileProblemText(refused, Audience::window)}),
+                          std::string(kTitleInformation));
+        return;
+    }
+    if (std::filesystem::exists(status)) {
         // A read-only document was marked so on purpose: replacing it is asked in those words.
         const std::string question =
             isReadOnlyFile(path)
