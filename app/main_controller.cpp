@@ -16,6 +16,9 @@ std::filesystem::path pathFromUtf8(const std::string& name) {
     return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
+// At most this many notices about the user's word list go into one message.
+constexpr std::size_t kNoticesShown = 10;
+
 std::string windowText(Message message, std::initializer_list<MessageField> fields = {}) {
     return messageText(message, Audience::window, fields);
 }
@@ -355,11 +358,16 @@ void MainController::tellProblems(const TranslationReport& report) {
         }
     }
     // What the user's word list had to say (a skipped line, a file that cannot be read) is told
-    // once, together, until it no longer applies.
+    // once, together, until it no longer applies; the first few of many, and how many more, so
+    // the message fits on the screen.
     if (!notices.empty()) {
         std::string text;
-        for (const std::string& notice : notices) {
-            text += (text.empty() ? "" : "\r\n") + notice;
+        for (std::size_t i = 0; i < notices.size() && i < kNoticesShown; ++i) {
+            text += (text.empty() ? "" : "\r\n") + notices[i];
+        }
+        if (notices.size() > kNoticesShown) {
+            text += "\r\n... dan " + std::to_string(notices.size() - kNoticesShown) +
+                    " pemberitahuan lainnya";
         }
         view_.showMessage(text, std::string(kTitleInformation));
     }
