@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/word_hints.h"
 #include "core/file_io.h"
 #include "core/utf8.h"
 #include "engine/document.h"
@@ -338,12 +339,17 @@ void MainController::markUnknownWords(const TranslationReport& report) {
     // The last pass made the translation on screen, from the source as it now stands. Without
     // a dictionary no word is known or unknown.
     if (report.passes.empty() || report.passes.back().end == PassEnd::unreadable) {
-        view_.markUnknownWords({});
+        view_.markUnknownWords({}, false);
+        return;
+    }
+    const std::string target = view_.targetText();
+    if (target.size() > kMarkedTranslationBytes) {
+        view_.markUnknownWords({}, true);
         return;
     }
     const TranslationPass& last = report.passes.back();
     view_.markUnknownWords(
-        unknownWordsInTranslation(view_.sourceText(), view_.targetText(), last.records, last.hits));
+        unknownWordsInTranslation(view_.sourceText(), target, last.records, last.hits), false);
 }
 
 void MainController::tellProblems(const TranslationReport& report) {

@@ -13,6 +13,7 @@
 
 #include "app/ribbon_commands.h"
 #include "app/ribbon_setup.h"
+#include "app/word_hints.h"
 #include "tests/support/fake_main_view.h"
 
 namespace tarvo {
