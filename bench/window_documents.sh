@@ -2,7 +2,8 @@
 # The window on the largest documents it accepts: for ordinary Indonesian text, one line without
 # spaces and one line of unknown words, of 64 KiB, 256 KiB and 1 MiB, the time from opening the
 # document until the window answers again and the processor time it uses while idle afterwards,
-# each with its ratio to the ordinary document of the same size measured in the same run.
+# each with its ratio to the ordinary document of the same size measured in the same run (the
+# processor time is the steadier figure on a shared machine).
 #
 #   bash bench/window_documents.sh [--build build-perf-qt] [--filter REGEX] [--repetitions N]
 set -euo pipefail
@@ -36,20 +37,24 @@ from collections import defaultdict
 
 runs = [r for r in json.load(open(sys.argv[1]))["benchmarks"] if r.get("run_type") == "iteration"]
 kinds = {0: "ordinary", 1: "no spaces", 2: "unknown words"}
-answer, idle = defaultdict(list), defaultdict(list)
+answer, cpu, idle = defaultdict(list), defaultdict(list), defaultdict(list)
 for r in runs:
     # BM_OpenDocument/kind:K/bytes:B/iterations:1/manual_time
     parts = dict(p.split(":") for p in r["name"].split("/") if ":" in p)
     key = (int(parts["kind"]), int(parts["bytes"]))
-    answer[key].append(r["real_time"])  # milliseconds
+    answer[key].append(r["real_time"])  # milliseconds, until the window answers
+    cpu[key].append(r["cpu_time"])  # milliseconds of processor time, the idle watch included
     idle[key].append(r["idle_cpu_percent"])
-print("| document | size | answers after (ms) | ratio to ordinary | idle processor (%) |")
-print("|---|--:|--:|--:|--:|")
+def median(values, key):
+    return statistics.median(values[key])
+print("| document | size | answers after (ms) | ratio | processor (ms) | ratio | idle processor (%) |")
+print("|---|--:|--:|--:|--:|--:|--:|")
 for key in sorted(answer, key=lambda k: (k[1], k[0])):
     kind, size = key
-    a = statistics.median(answer[key])
     base = (0, size)
-    ratio = a / statistics.median(answer[base]) if base in answer else float("nan")
-    print(f"| {kinds[kind]} | {size // 1024} KiB | {a:.0f} | {ratio:.2f}x | "
-          f"{statistics.median(idle[key]):.1f} |")
+    a, c = median(answer, key), median(cpu, key)
+    ra = a / median(answer, base) if base in answer else float("nan")
+    rc = c / median(cpu, base) if base in cpu else float("nan")
+    print(f"| {kinds[kind]} | {size // 1024} KiB | {a:.0f} | {ra:.2f}x | {c:.0f} | {rc:.2f}x | "
+          f"{median(idle, key):.1f} |")
 PY

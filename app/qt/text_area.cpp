@@ -93,7 +93,20 @@ void TextArea::fitWrapping(const QString& text, bool beforeSetting) {
 
 void TextArea::setText(const QString& text) {
     fitWrapping(text, true);
-    setPlainText(text);
+    // As setPlainText does, with no step to undo and the cursor at the start, but without its
+    // selecting the whole new text to reset its format: that lays a long text out once more.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.setPosition(0);
+    cursor.setPosition(document()->characterCount() - 1, QTextCursor::KeepAnchor);
+    if (text.isEmpty()) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(text);
+    }
+    document()->setUndoRedoEnabled(undo);
+    setTextCursor(QTextCursor(document()));
 }
 
 qsizetype TextArea::room() const {
