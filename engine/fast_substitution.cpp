@@ -43,6 +43,28 @@ bool exceedsLimit(std::size_t textBytes, std::size_t count, const Record& record
     return growth > (limitBytes - std::min(limitBytes, textBytes)) / count;
 }
 
+// Rewrites the `count` matches of the record's find in `text`, leftmost first, building the new
+// text in `out` (kept between calls for its memory); notes in `inserted`, when given, where each
+// replacement starts in the new text.
+void rewriteMatches(std::string& text, const Record& record, std::size_t count, std::string& out,
+                    std::vector<std::size_t>* inserted) {
+    const std::string& find = record.find;
+    out.clear();
+    out.reserve(text.size() - count * find.size() + count * record.replacement.size());
+    std::size_t from = 0;
+    for (std::size_t at = findBytes(text, find); at != std::string::npos;
+         at = findBytes(text, find, from)) {
+        out.append(text, from, at - from);
+        if (inserted != nullptr) {
+            inserted->push_back(out.size());
+        }
+        out.append(record.replacement);
+        from = at + find.size();
+    }
+    out.append(text, from, std::string::npos);
+    text.swap(out);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Aho-Corasick automaton over the finds of the records that can change a text. Nodes are
 // numbered breadth first, so a node's children are consecutive and the shallow nodes come
@@ -955,19 +977,8 @@ Substitution substituteFiltered(std::string_view text, std::span<const Record> r
             result.stoppedIn = record.source;
             break;
         }
-        out.clear();
-        out.reserve(result.text.size() - count * find.size() + count * record.replacement.size());
         inserted.clear();
-        std::size_t from = 0;
-        for (std::size_t at = findBytes(result.text, find); at != std::string::npos;
-             at = findBytes(result.text, find, from)) {
-            out.append(result.text, from, at - from);
-            inserted.push_back(out.size());
-            out.append(record.replacement);
-            from = at + find.size();
-        }
-        out.append(result.text, from, std::string::npos);
-        result.text.swap(out);
+        rewriteMatches(result.text, record, count, out, &inserted);
         // Only the replacements and the byte on either side of them can bring new pairs.
         const std::string_view now = result.text;
         for (std::size_t at : inserted) {
@@ -1134,17 +1145,7 @@ Substitution PreparedRecords::substitute(std::string_view text) {
             result.stoppedIn = record.source;
             break;
         }
-        out.clear();
-        out.reserve(result.text.size() - count * find.size() + count * record.replacement.size());
-        std::size_t from = 0;
-        for (std::size_t at = findBytes(result.text, find); at != std::string::npos;
-             at = findBytes(result.text, find, from)) {
-            out.append(result.text, from, at - from);
-            out.append(record.replacement);
-            from = at + find.size();
-        }
-        out.append(result.text, from, std::string::npos);
-        result.text.swap(out);
+        rewriteMatches(result.text, record, count, out, nullptr);
         survey(result.text, turn.record);
         result.hits.push_back({record.line, find, record.replacement, count, record.source});
     }

@@ -40,6 +40,18 @@ QString insertedText(const QKeyEvent* event) {
     return text;
 }
 
+// Puts `text` in place of the whole document through `cursor`. By position: moving to the
+// document's end would lay the old text out first.
+void replaceWhole(QTextCursor& cursor, const QString& text) {
+    cursor.setPosition(0);
+    cursor.setPosition(cursor.document()->characterCount() - 1, QTextCursor::KeepAnchor);
+    if (text.isEmpty()) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(text);
+    }
+}
+
 bool hasLongUnbrokenRun(const QString& text, qsizetype longest) {
     qsizetype run = 0;
     for (const QChar c : text) {
@@ -98,13 +110,7 @@ void TextArea::setText(const QString& text) {
     const bool undo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
     QTextCursor cursor(document());
-    cursor.setPosition(0);
-    cursor.setPosition(document()->characterCount() - 1, QTextCursor::KeepAnchor);
-    if (text.isEmpty()) {
-        cursor.removeSelectedText();
-    } else {
-        cursor.insertText(text);
-    }
+    replaceWhole(cursor, text);
     document()->setUndoRedoEnabled(undo);
     setTextCursor(QTextCursor(document()));
 }
@@ -123,14 +129,7 @@ void TextArea::replaceText(const QString& text, bool joinPrevious) {
     } else {
         cursor.beginEditBlock();
     }
-    // By position: moving to the document's end would lay out the old text first.
-    cursor.setPosition(0);
-    cursor.setPosition(document()->characterCount() - 1, QTextCursor::KeepAnchor);
-    if (text.isEmpty()) {
-        cursor.removeSelectedText();
-    } else {
-        cursor.insertText(text);
-    }
+    replaceWhole(cursor, text);
     cursor.endEditBlock();
     // As after setting the text: the cursor at the start, the view at the top.
     moveCursor(QTextCursor::Start);
