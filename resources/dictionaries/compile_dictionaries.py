@@ -81,6 +81,7 @@ def cp1252_word_characters():
 
 LOWER, UPPER, DIGITS = cp1252_word_characters()
 LOWER_SET = set(LOWER)
+LOWER_ASCII_AND_DIGITS = "abcdefghijklmnopqrstuvwxyz0123456789"
 
 
 def apply_records(text, records):
@@ -440,7 +441,7 @@ def joining_records(joins):
     letter or digit follows it, so the word itself (di) stays whole; its UPPER CASE form is cut as
     well, the CAPITAL marks of its letters kept in front of the rest."""
     cutting, restoring = [], []
-    followers = [c for c in "abcdefghijklmnopqrstuvwxyz0123456789"]
+    followers = LOWER_ASCII_AND_DIGITS
     for number, join in enumerate(joins):
         lower, upper = join_code(number, False), join_code(number, True)
         # START p CAPITAL q ...: the CAPITAL of its first letter stands in front of START.
@@ -593,7 +594,13 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
             for cut, original, translation in ((suffix, suffix, value),
                                                (upper_suffix, suffix.upper(), value.upper())):
                 code = SUFFIX + SUFFIX_COUNT * (len(joined) + 1) + SUFFIX
-                splitting.append((cut + END, END + code))
+                if suffix in pairs:
+                    # Also a word of its own (keu, meu, no): cut only behind a letter or digit,
+                    # so that the word alone keeps a record of its own that makes it known.
+                    for c in LOWER_ASCII_AND_DIGITS:
+                        splitting.append((c + cut + END, c + END + code))
+                else:
+                    splitting.append((cut + END, END + code))
                 joined.append((code, original, translation))
         else:
             joint = "" if value.startswith("-") else " "
