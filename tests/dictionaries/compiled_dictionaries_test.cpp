@@ -178,8 +178,7 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
     {"p to m-", "memakai", "makai"},
     {"k to ng-", "menyengat", "ngattip"},
     {"nge- before d", "membersihkan", "ngedawakke"},
-    {"an attested irregular form wins over the generated one", "dimakan mendengar",
-     "dikan nengei"},
+    {"an attested irregular form wins over the generated one", "dimakan mendengar", "dikan nengei"},
 };
 
 const TranslationCase kPrefixedVerbsToIndonesian[] = {
@@ -254,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(PrefixedVerbs, ToLampung, ::testing::ValuesIn(kPrefixed
                          [](const ::testing::TestParamInfo<TranslationCase>& info) {
                              return testName(info.param.what);
                          });
-INSTANTIATE_TEST_SUITE_P(PrefixedVerbs, ToIndonesian, ::testing::ValuesIn(kPrefixedVerbsToIndonesian),
+INSTANTIATE_TEST_SUITE_P(PrefixedVerbs, ToIndonesian,
+                         ::testing::ValuesIn(kPrefixedVerbsToIndonesian),
                          [](const ::testing::TestParamInfo<TranslationCase>& info) {
                              return testName(info.param.what);
                          });
