@@ -555,6 +555,10 @@ def word_records(pairs, splitting, generated=None, joining=()):
             cut = apply_records(apply_records(find, splitting), joining)
             if cut != find:
                 records.append((cut, replacement))
+                # A generated phrase ends in a word, not a stem: its uncut form would only be
+                # met before a second suffix (rumah kamumu), so it is left out to spare the files.
+                if not listed and " " in key:
+                    continue
             # A word spelled alike in both languages still gets its record, so that it counts
             # as a known word; the replacement only drops the brackets.
             records.append((apply_records(find, joining), replacement))
