@@ -9,7 +9,9 @@ to words. To get whole-word translation out of that, the compiled files work in 
    characters are dropped, so each run of word characters ends up as one bracketed lower-case token
    and upper case survives as a CAPITAL mark in front of the letter it belongs to.
 2. Cut possessive suffixes off the end of every token ("kampungmu" becomes the token "kampung"
-   followed by the translated suffix), so that they are translated even after an unknown stem.
+   followed by the translated suffix), so that they are translated even after an unknown stem;
+   from Lampung, cut the words written joined (joining.tsv) off the front of a token ("dianek"
+   becomes a mark for "di" followed by the token "anek"), put back in front of an unknown rest.
 3. Translate bracketed tokens, phrases first. The translation is written without brackets, so no
    later record can match it again. A Capitalised word keeps its CAPITAL mark in front of the
    token, which then lands in front of the translation; an UPPER CASE word has a record of its own.
@@ -36,6 +38,10 @@ Affixed forms (morphology.tsv) are generated from the stems of the word list: ea
 Indonesian and the Lampung form of a stem, and the pair becomes ordinary records of both files, in
 lower case only (which also serves Capitalised words). A pair written in the word list always wins
 over a generated one.
+
+Phrases (phrases.tsv) are generated the same way for the nouns and adjectives of the word list
+("sangat besar" is "balak temen", "rumah saya" is "nuwo keu"): ordinary phrase records, in lower
+case only, which a phrase written in the word list replaces.
 """
 
 import argparse

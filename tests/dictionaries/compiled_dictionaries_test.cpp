@@ -12,6 +12,7 @@
 #include "engine/dictionary_lint.h"
 #include "engine/substitution.h"
 #include "engine/unknown_words.h"
+#include "engine/user_word_records.h"
 #include "engine/word_details.h"
 
 namespace tarvo {
@@ -328,6 +329,37 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
                 .size(),
             4u)
             << path;
+    }
+}
+
+// The user's own words win over everything shipped: a generated phrase, a joined form and the
+// words of its parts.
+TEST(CompiledDictionaries, UserWordsWinOverGeneratedPhrasesAndJoinedForms) {
+    struct Case {
+        std::string path;
+        WordSide from;
+        std::vector<WordEntry> entries;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {kIndonesian,
+         WordSide::indonesian,
+         {{"rumah saya", "lamban keu"}},
+         "Rumah saya besar sekali",
+         "Lamban keu balak temen"},
+        {kLampung, WordSide::lampung, {{"di desa", "dianek"}}, "Dianek mettei", "Di desa kalian"},
+        {kLampung, WordSide::lampung, {{"dusun", "anek"}}, "dianek, DIANEK", "di dusun, DI DUSUN"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Record>& shipped = dictionaryAt(c.path).records;
+        const std::optional<CompiledShape> shape = findCompiledShape(shipped);
+        ASSERT_TRUE(shape) << c.path;
+        const std::span<const Record> cutting(shipped.data() + shape->cuttingBegin,
+                                              shipped.data() + shape->wordsBegin);
+        const std::vector<Record> user = userWordRecords(c.entries, c.from, cutting);
+        const std::vector<Record> combined = combineRecords(shipped, *shape, user);
+        EXPECT_EQ(substitute(c.text, combined).text, c.expected) << c.text;
     }
 }
 
