@@ -214,51 +214,26 @@ std::string testName(const char* what) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToLampung, ::testing::ValuesIn(kToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Cases, ToIndonesian, ::testing::ValuesIn(kToIndonesian),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Affixed, ToLampung, ::testing::ValuesIn(kAffixedToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+std::string caseName(const ::testing::TestParamInfo<TranslationCase>& info) {
+    return testName(info.param.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToLampung, ::testing::ValuesIn(kToLampung), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ToIndonesian, ::testing::ValuesIn(kToIndonesian), caseName);
+INSTANTIATE_TEST_SUITE_P(Affixed, ToLampung, ::testing::ValuesIn(kAffixedToLampung), caseName);
 INSTANTIATE_TEST_SUITE_P(Affixed, ToIndonesian, ::testing::ValuesIn(kAffixedToIndonesian),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Numbers, ToLampung, ::testing::ValuesIn(kNumbersToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Joined, ToIndonesian, ::testing::ValuesIn(kJoinedFromLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Joined, ToLampung, ::testing::ValuesIn(kJoinedToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Numbers, ToLampung, ::testing::ValuesIn(kNumbersToLampung), caseName);
+INSTANTIATE_TEST_SUITE_P(Joined, ToIndonesian, ::testing::ValuesIn(kJoinedFromLampung), caseName);
+INSTANTIATE_TEST_SUITE_P(Joined, ToLampung, ::testing::ValuesIn(kJoinedToLampung), caseName);
 INSTANTIATE_TEST_SUITE_P(PhraseOrder, ToLampung, ::testing::ValuesIn(kPhraseOrderToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(PhraseOrder, ToIndonesian, ::testing::ValuesIn(kPhraseOrderToIndonesian),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(PrefixedVerbs, ToLampung, ::testing::ValuesIn(kPrefixedVerbsToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+                         caseName);
 INSTANTIATE_TEST_SUITE_P(PrefixedVerbs, ToIndonesian,
-                         ::testing::ValuesIn(kPrefixedVerbsToIndonesian),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+                         ::testing::ValuesIn(kPrefixedVerbsToIndonesian), caseName);
 
 // Every character Windows-1252 can hold, typed alone, in runs, and next to punctuation: none of it
 // is a known word, so each text must come back byte for byte, or the automatic swap breaks.
