@@ -618,6 +618,13 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
             splitting.append((suffix + END, END + joint + value))
             splitting.append((upper_suffix + END, END + joint + value.upper()))
     joining, rejoining = joining_records(joins) if not forward else ([], [])
+    for join in () if forward else joins:
+        for key, (_value, line) in pairs.items():
+            # The cut form of such a word would be searched by one letter between marks, which
+            # the program takes for a record that only marks text: it would show as unknown.
+            if key.startswith(join.prefix) and len(key) == len(join.prefix) + 1:
+                raise WordListError(f"line {line}: {key!r} is {join.prefix!r} written joined to "
+                                    f"one letter; list it with a longer form or drop the prefix")
     records = [(NOTICE + notice, "")]
     records += BRACKETING
     records += splitting
