@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -48,8 +49,14 @@ ProcessResult run(const fs::path& program, std::vector<std::string> args, const 
         ADD_FAILURE() << "pipe";
         return {};
     }
+    // A child that exits before it reads its input (a usage error) closes the pipe under the
+    // writer: the write must fail with EPIPE rather than end the test run with SIGPIPE.
+    static const bool pipeSignalIgnored = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    (void)pipeSignalIgnored;
     pid_t pid = ::fork();
     if (pid == 0) {
+        // The program itself runs with the default, as it would from a shell.
+        std::signal(SIGPIPE, SIG_DFL);
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
