@@ -285,6 +285,8 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
         // A joined form whose parts were translated is known; one whose rest is unknown is not,
         // and the clitics standing alone are words of their own.
         {kLampung, "Dianek dixyz DAKNUWO dinding keu meu no kabarmeu", {"dixyz", "dinding"}},
+        // Words that a cut would leave with a stem of one letter (i and -no, u and -lah).
+        {kLampung, "Ino ulah ano INO xyzzy ulahno", {"xyzzy"}},
     };
     for (const Case& c : cases) {
         const Dictionary& dictionary = dictionaryAt(c.path);
@@ -325,6 +327,11 @@ TEST(CompiledDictionaries, UserWordsWinOverGeneratedPhrasesAndJoinedForms) {
          "Lamban keu balak temen"},
         {kLampung, WordSide::lampung, {{"di desa", "dianek"}}, "Dianek mettei", "Di desa kalian"},
         {kLampung, WordSide::lampung, {{"dusun", "anek"}}, "dianek, DIANEK", "di dusun, DI DUSUN"},
+        {kLampung,
+         WordSide::lampung,
+         {{"tersebut", "ino"}},
+         "Ino, INO ino",
+         "Tersebut, TERSEBUT tersebut"},
     };
     for (const Case& c : cases) {
         const std::vector<Record>& shipped = dictionaryAt(c.path).records;
