@@ -67,6 +67,8 @@ const TranslationCase kToLampung[] = {
     {"a word that only ends like the joined suffix", "punya", "ngemik"},
     {"line breaks and tabs kept", "saya\r\ndan\tkamu\n", "nyak\r\njamo\tnikeu\n"},
     {"mixed case word is not a known word", "sAya", "sAya"},
+    {"informal short forms as their standard words", "jgn pergi, aku pengen makan bgt",
+     "dang lapah, nyak ago mengan temen"},
 };
 
 // Lampung to Indonesian.
@@ -180,6 +182,9 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
     {"k to ng-", "menyengat", "ngattip"},
     {"nge- before d", "membersihkan", "ngedawakke"},
     {"an attested irregular form wins over the generated one", "dimakan mendengar", "dikan nengei"},
+    {"informal nasal forms say what their standard forms say", "nyari, ngambil, Mukul",
+     "nigheu, ngakuk, Ngegindang"},
+    {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
 };
 
 const TranslationCase kPrefixedVerbsToIndonesian[] = {
@@ -192,7 +197,7 @@ const TranslationCase kNumbersToLampung[] = {
     {"units", "satu dua tiga lima", "sai ghuwo tigo limo"},
     {"tens and teens", "sepuluh, sebelas, dua puluh satu", "ngepuluh, sebelas, ghuwo puluh sai"},
     {"hundreds and thousands", "seratus, tiga ribu", "seghatus, tigo ghibeu"},
-    {"days and time words", "Selasa malam, tadi", "Selasa bingei, jeno"},
+    {"days and time words", "Selasa malam, tadi", "Selasa bingei, jenno"},
 };
 
 class ToLampung : public ::testing::TestWithParam<TranslationCase> {};
