@@ -151,6 +151,9 @@ const TranslationCase kJoinedToLampung[] = {
      "anek keu, kabar meu, nuwono"},
     {"apakah joined", "Apakah", "Nyowkah"},
     {"-kah written degh apart", "sudah redakah", "kak irip degh"},
+    {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
+     "di nuwo, Dak pasar, di unggak"},
+    {"words that only start like di or ke and a noun stay", "kemeja, didik", "kemeja, didik"},
 };
 
 // Phrase order: generated records for the adjectives and nouns of the word list.
