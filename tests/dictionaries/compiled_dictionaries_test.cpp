@@ -81,6 +81,10 @@ const TranslationCase kToIndonesian[] = {
     {"apostrophe inside a word", "Na'en nyak belei.", "Nanti saya beli."},
     {"negation standing alone", "Mak wak, nyak mak pandai.", "Tidak, saya tidak tahu."},
     {"a word inside a longer unknown word stays", "kanyakan dak", "kanyakan ke"},
+    {"other dialect O forms of the sources are understood", "Yo lagi maghing debingei ijo",
+     "Dia lagi sakit malam ini"},
+    {"forms the list writes only one way are read back", "nundo nyak ngigham",
+     "membuat saya rindu"},
 };
 
 // Affixed forms generated from stems of the word list (the stem, the affixes, what comes out).
