@@ -37,7 +37,8 @@ How a word becomes its records (the same shapes serve any word a user adds later
 Affixed forms (morphology.tsv) are generated from the stems of the word list: each rule gives the
 Indonesian and the Lampung form of a stem, and the pair becomes ordinary records of both files, in
 lower case only (which also serves Capitalised words). A pair written in the word list always wins
-over a generated one.
+over a generated one. A rule whose Indonesian pattern starts with N makes the informal forms
+(mancing for memancing), written only into Lampung.
 
 Phrases (phrases.tsv) are generated the same way for the nouns and adjectives of the word list
 ("sangat besar" is "balak temen", "rumah saya" is "nuwo keu"): ordinary phrase records, in lower
