@@ -11,6 +11,7 @@
 
 #include "core/file_io.h"
 #include "core/version.h"
+#include "tests/support/build_paths.h"
 
 namespace tarvo {
 namespace {
@@ -110,7 +111,7 @@ protected:
         ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
         // A program folder of our own, so the tests never depend on the shipped dictionaries.
         program_ = folder_ / "tarvo-translate";
-        fs::copy_file(fs::path(TARVO_PROGRAM_DIR) / "tarvo-translate", program_);
+        fs::copy_file(testing::programDir() / "tarvo-translate", program_);
         write("indonesia0.dic", "\"saya\",\"nyak\"\r\n\"makan\",\"mengan\"\r\n");
         write("lampung0.dic", "\"nyak\",\"saya\"\r\n\"mengan\",\"makan\"\r\n");
     }
@@ -405,7 +406,7 @@ TEST_F(Cli, RunawayDictionaryStopsWithAnError) {
 
 TEST_F(Cli, UserWordsJoinTheShippedDictionariesUnlessLeftOut) {
     for (const char* name : {"indonesia0.dic", "lampung0.dic"}) {
-        fs::copy_file(fs::path(TARVO_PROGRAM_DIR) / name, folder_ / name,
+        fs::copy_file(testing::programDir() / name, folder_ / name,
                       fs::copy_options::overwrite_existing);
     }
     fs::create_directories(folder_ / "data/tarvo");
