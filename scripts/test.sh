@@ -4,9 +4,9 @@
 # the Qt-free code cross-built for Windows and run under Wine.
 #
 # Stages that do not need each other run side by side, in lanes, when the machine has more than
-# one core: the normal build and what uses it; the format check and the clang build (sanitizers
-# and fuzz targets) and what uses it; the Windows cross build and its tests, once the normal
-# build is there to compare with. Each stage's output goes to its own log in build-test-logs/;
+# one core: the normal build and what uses it; the format check and the two clang builds
+# (sanitizers, fuzz targets) and what uses them; the Windows cross build and its tests, once the
+# normal build is there to compare with. Each stage's output goes to its own log in build-test-logs/;
 # the logs are printed whole, one after the other in the order below, the first unfinished one as
 # it grows. A failed stage fails the command; the stages that need it are counted as failed
 # without running. Builds compile through ccache; its figures for this run are printed at the end.
@@ -34,16 +34,18 @@ stages=(
     "memory|memory benchmark|single|build"
     "install|install tree and desktop files|checks|build"
     "package|Debian package|checks|build"
-    "asan_build|sanitizer and fuzz build|build|setup"
+    "asan_build|sanitizer build|build|setup"
     "asan_tests|tests under AddressSanitizer + UndefinedBehaviorSanitizer|ctest|asan_build"
-    "fuzz|fuzz smoke|checks|asan_build"
+    "fuzz_build|fuzz build|build|setup"
+    "fuzz|fuzz smoke|checks|fuzz_build"
     "windows|Windows cross build and tests under Wine|checks|build"
 )
-# Which stages run one after the other in one lane.
+# Which stages run one after the other in one lane. Further Windows stages (a build of the
+# window) go in the Windows lane, after the cross build, with "build" among their needs.
 lanes=(
     "setup"
     "build tests memory install package"
-    "format asan_build asan_tests fuzz"
+    "format asan_build fuzz_build asan_tests fuzz"
     "windows"
 )
 windows=1
@@ -62,7 +64,8 @@ run_install() { bash scripts/check_install.sh build; }
 run_package() { bash scripts/check_package.sh build; }
 run_asan_build() { cmake --preset sanitizers && cmake --build --preset sanitizers; }
 run_asan_tests() { ctest --preset sanitizers -j "$jobs"; }
-run_fuzz() { bash scripts/fuzz_smoke.sh build-asan/fuzz; }
+run_fuzz_build() { cmake --preset fuzz && cmake --build --preset fuzz; }
+run_fuzz() { bash scripts/fuzz_smoke.sh build-fuzz/fuzz; }
 # The Windows cross build and its tests under Wine, compared with the normal build's program.
 run_windows() { bash scripts/windows_stages.sh build build-mingw; }
 
