@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,10 @@ struct Redirect {
 
 ProcessResult run(const fs::path& program, std::vector<std::string> args, const std::string& input,
                   Redirect redirect = {}) {
+    // A child that ends without reading all its input (a missing dictionary, say) closes the pipe
+    // the writer thread may still be writing to: that write must fail with EPIPE, not end the
+    // test process. The child, the program under test, gets the default back.
+    ::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) {
         ADD_FAILURE() << "pipe";
@@ -51,6 +56,7 @@ ProcessResult run(const fs::path& program, std::vector<std::string> args, const 
     }
     pid_t pid = ::fork();
     if (pid == 0) {
+        ::signal(SIGPIPE, SIG_DFL);
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
