@@ -173,7 +173,7 @@ if command -v ccache >/dev/null; then
         echo "no compilation went through ccache"
     fi
     echo "cache: $(ccache --get-config cache_dir), $(ccache --show-stats |
-        sed -n 's/^ *Cache size (GB): *\(.*\)$/\1/p') GB"
+        sed -n 's|^ *Cache size (GB): *\([0-9.]*\) */ *\([0-9.]*\).*$|\1 GB of \2 GB|p')"
 else
     echo "ccache is not installed (scripts/setup.sh installs it)"
 fi
