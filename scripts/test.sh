@@ -170,7 +170,7 @@ if command -v ccache >/dev/null; then
     if [ -s "$CCACHE_STATSLOG" ]; then
         ccache --show-log-stats
     else
-        echo "no compilation went through ccache"
+        echo "nothing was compiled: 0 hits, 0 misses"
     fi
     echo "cache: $(ccache --get-config cache_dir), $(ccache --show-stats |
         sed -n 's|^ *Cache size (GB): *\([0-9.]*\) */ *\([0-9.]*\).*$|\1 GB of \2 GB|p')"
