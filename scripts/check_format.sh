@@ -9,8 +9,9 @@ status=0
 report=$(clang-format --dry-run -Werror "${files[@]}" 2>&1) || status=$?
 ((status)) || exit 0
 # Each difference reads "FILE:LINE:COLUMN: error: code should be clang-formatted [...]".
-mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*$/\1/p' \
-    <<<"$report" | sort -u)
+mapfile -t unformatted < <(
+    sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*$/\1/p' <<<"$report" |
+        sort -u)
 if ((${#unformatted[@]} == 0)); then
     echo "clang-format failed:"
     echo "$report"

@@ -6,9 +6,9 @@
 # Stages that do not need each other run side by side, in lanes, when the machine has more than
 # one core: the normal build and what uses it; the format check and the two clang builds
 # (sanitizers, fuzz targets) and what uses them; the Windows cross build and its tests, once the
-# normal build is there to compare with. Each stage's output goes to its own log in build-test-logs/;
-# the logs are printed whole, one after the other in the order below, the first unfinished one as
-# it grows. A failed stage fails the command; the stages that need it are counted as failed
+# normal build is there to compare with. Each stage's output goes to its own log in
+# build-test-logs/; the logs are printed whole, one after the other in the order below, the first
+# unfinished one as it grows. A failed stage fails the command; the stages that need it are counted as failed
 # without running. Builds compile through ccache; its figures for this run are printed at the end.
 # TARVO_WINDOWS_TESTS=0 leaves out the Windows stage.
 set -euo pipefail
@@ -149,7 +149,8 @@ for entry in "${stages[@]}"; do
             fi
             ;;
         checks)
-            line=$(grep -E '^checks: [0-9]+ passed, [0-9]+ failed$' "$logs/$id.log" | tail -n 1 || true)
+            line=$(grep -E '^checks: [0-9]+ passed, [0-9]+ failed$' "$logs/$id.log" |
+                tail -n 1 || true)
             if [[ $line =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed ]]; then
                 passed=$((passed + BASH_REMATCH[1]))
                 failed=$((failed + BASH_REMATCH[2]))
