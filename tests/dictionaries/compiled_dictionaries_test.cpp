@@ -14,12 +14,13 @@
 #include "engine/unknown_words.h"
 #include "engine/user_word_records.h"
 #include "engine/word_details.h"
+#include "tests/support/build_paths.h"
 
 namespace tarvo {
 namespace {
 
-const std::string kIndonesian = std::string(TARVO_PROGRAM_DIR) + "/indonesia0.dic";
-const std::string kLampung = std::string(TARVO_PROGRAM_DIR) + "/lampung0.dic";
+const std::string kIndonesian = (testing::programDir() / "indonesia0.dic").string();
+const std::string kLampung = (testing::programDir() / "lampung0.dic").string();
 
 const Dictionary& dictionaryAt(const std::string& path) {
     static const Dictionary indonesian = parseDictionary(readWholeFile(kIndonesian));
@@ -407,7 +408,7 @@ namespace {
 // The details behind the window's word tool tips, compiled from the same word list.
 TEST(ShippedWordDetails, HoldTheWordListsVariantsAndNotesInIndonesian) {
     const std::optional<WordDetailsTable> table =
-        loadWordDetails(std::string(TARVO_PROGRAM_DIR) + "/" + std::string(kWordDetailsFileName));
+        loadWordDetails(testing::programDir() / std::string(kWordDetailsFileName));
     ASSERT_TRUE(table);
     EXPECT_GT(table->size(), 1000u);
     const std::vector<WordDetails> saya = table->find("saya", WordSide::indonesian);
