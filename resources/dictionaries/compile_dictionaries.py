@@ -567,6 +567,12 @@ def generate_phrases(entries, rules, forward, listed):
     return generated
 
 
+def is_particle_word(note, translation):
+    """A particle suffix translated by a word of its own, not joined (-kah as degh)."""
+    head = note.replace(";", " ").replace(",", " ").split()
+    return bool(head) and head[0] == "particle" and not translation.startswith("-")
+
+
 def word_order(find):
     # More tokens first (a phrase before the words in it), then longer, then alphabetical.
     return (-find.count(START), -len(find), find)
@@ -621,17 +627,27 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
     # From Lampung, where many words end like -no, a joined suffix is replaced by a code of marks
     # instead (SUFFIX, one SUFFIX_COUNT per suffix number, SUFFIX) and translated only after its
     # stem was: behind a stem still in brackets (unknown) it is put back as it was, so an unknown
-    # word that merely ends like it ("piano") comes back unchanged. From Indonesian the cut stays unconditional, as an unknown stem with its -nya
-    # translated is still closer to what a reader expects.
+    # word that merely ends like it ("piano") comes back unchanged. From Indonesian the cut stays
+    # unconditional, as an unknown stem with its -nya translated is still closer to what a reader
+    # expects.
+    #
+    # From Indonesian a particle that becomes a word of its own (-kah, written degh apart) is cut
+    # the same conditional way: many Indonesian words merely end like it (nikah, berkah, naskah),
+    # and "ni degh" would be plainly wrong where "nikah" left as written is not.
     splitting = []
     joined = []
+    notes = {e.line: e.note for e in entries}
     # Particles that stay as they are (-lah, -kah, -pun) are cut before a possessive of the same
     # length, since they come after it ("bukunyalah").
     order = lambda kv: (-len(kv[0]), kv[1][0].lstrip("-") != kv[0], kv[0])
-    for suffix, (value, _line) in sorted(suffixes.items(), key=order):
+    for suffix, (value, line) in sorted(suffixes.items(), key=order):
         upper_suffix = "".join(CAPITAL + c for c in suffix)
-        if value.startswith("-") and not forward:
-            value = value[1:]
+        conditional = not forward and value.startswith("-")
+        if forward and is_particle_word(notes[line], value):
+            conditional = True
+            value = " " + value
+        if conditional:
+            value = value.lstrip("-")
             # Put back in UPPER CASE as the letters themselves, the CAPITAL marks being done with.
             for cut, original, translation in ((suffix, suffix, value),
                                                (upper_suffix, suffix.upper(), value.upper())):

@@ -156,6 +156,11 @@ const TranslationCase kJoinedToLampung[] = {
      "anek keu, kabar meu, nuwono"},
     {"apakah joined", "Apakah", "Nyowkah"},
     {"-kah written degh apart", "sudah redakah", "kak irip degh"},
+    {"kah written apart is degh too", "sudah reda kah? Kah", "kak irip degh? Degh"},
+    {"-kah is cut only behind a known word", "menikah, berkah, Naskah, BISAKAH",
+     "menikah, berkah, Naskah, DAPEK DEGH"},
+    {"words that merely end like a suffix stay whole", "majalah galah berlaku perilaku nyonya",
+     "majalah galah berlaku perilaku nyonya"},
     {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
      "di nuwo, Dak pasar, di unggak"},
     {"words that only start like di or ke and a noun stay", "kemeja, didik", "kemeja, didik"},
@@ -294,6 +299,8 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
          "Saya makan durian xyzzy, XYZZY di belakang rumah. Kampungmu motormu belajar "
          "dibeli Dibeli DIBELI xyzzy",
          {"xyzzy", "XYZZY", "motormu", "DIBELI"}},
+        // -kah behind a known word is translated; behind an unknown one it stays, unknown.
+        {kIndonesian, "bisakah menikah Xyzkah kah", {"menikah", "Xyzkah"}},
         {kLampung, "Nyak mengan punyeu, piano Nuwono na'en QWERTY", {"piano", "QWERTY"}},
         // A joined form whose parts were translated is known; one whose rest is unknown is not,
         // and the clitics standing alone are words of their own.
