@@ -48,7 +48,7 @@ const TranslationCase kToLampung[] = {
     {"sentence start and punctuation", "Saya mau ke pasar, kamu?", "Nyak ago dak pasar, nikeu?"},
     {"upper case", "SAYA MAU KE RUMAH", "NYAK AGO DAK NUWO"},
     {"phrase before its words", "hari ini", "dawah ijo"},
-    {"the words of the phrase alone", "hari, ini", "harei, ijo"},
+    {"the words of the phrase alone", "hari, ini", "arei, ijo"},
     {"capitalised phrase", "Hari ini kita belajar.", "Dawah ijo gham belajar."},
     {"three-word phrase", "di belakang rumah", "di juyeu"},
     {"phrase ending in punctuation", "Tidak, saya tidak tahu.", "Mak wak, nyak mak pandai."},
@@ -86,6 +86,8 @@ const TranslationCase kToIndonesian[] = {
      "Dia lagi sakit malam ini"},
     {"forms the list writes only one way are read back", "nundo nyak ngigham",
      "membuat saya rindu"},
+    {"the form written most is written, the others still understood", "ikam sikam, apo sapo",
+     "saya kami, siapa siapa"},
 };
 
 // Affixed forms generated from stems of the word list (the stem, the affixes, what comes out).
@@ -177,6 +179,10 @@ const TranslationCase kPhraseOrderToLampung[] = {
      "nuwo keu, caluk keu, kawai meu"},
     {"a pronoun after a verb stays a pronoun", "melihat saya", "ngenah nyak"},
     {"a phrase of the word list wins", "kabar baik", "kabar wawai"},
+    {"dapat before a verb is can, elsewhere get", "dapat jadi, Dapat makan, dapat ikan",
+     "dapek jadei, Dapek mengan, masso punyeu"},
+    {"a possessive row follows the form its head writes", "ibu saya, istri kamu",
+     "mak keu, majeu meu"},
     {"upper case goes word by word", "Rumah saya BESAR SEKALI", "Nuwo keu BALAK TEMEN"},
 };
 
@@ -207,8 +213,8 @@ const TranslationCase kPrefixedVerbsToIndonesian[] = {
 
 // Numbers and counting words, the dialect O numerals.
 const TranslationCase kNumbersToLampung[] = {
-    {"units", "satu dua tiga lima", "sai ghuwo tigo limo"},
-    {"tens and teens", "sepuluh, sebelas, dua puluh satu", "ngepuluh, sebelas, ghuwo puluh sai"},
+    {"units", "satu dua tiga lima", "sai wo tigo limo"},
+    {"tens and teens", "sepuluh, sebelas, dua puluh satu", "ngepuluh, sebelas, wo puluh sai"},
     {"hundreds and thousands", "seratus, tiga ribu", "seghatus, tigo ghibeu"},
     {"days and time words", "Selasa malam, tadi", "Selasa bingei, jenno"},
 };
