@@ -183,6 +183,8 @@ const TranslationCase kPhraseOrderToLampung[] = {
      "dapek jadei, Dapek mengan, masso punyeu"},
     {"a possessive row follows the form its head writes", "ibu saya, istri kamu",
      "mak keu, majeu meu"},
+    {"jangan before a verb that takes meN- writes the active form, as the list writes it",
+     "jangan rusak, jangan beli, jangan masuk", "dang nyadang, dang belei, dang kughuk"},
     {"upper case goes word by word", "Rumah saya BESAR SEKALI", "Nuwo keu BALAK TEMEN"},
 };
 
@@ -203,6 +205,7 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
     {"an attested irregular form wins over the generated one", "dimakan mendengar", "dikan nengei"},
     {"informal nasal forms say what their standard forms say", "nyari, ngambil, Mukul",
      "nigheu, ngakuk, Ngegindang"},
+    {"PPK's nulis from the stem tulis", "menulis, ditulis", "nulis, ditulis"},
     {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
 };
 
