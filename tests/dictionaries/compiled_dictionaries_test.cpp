@@ -109,6 +109,8 @@ const TranslationCase kAffixedToLampung[] = {
     {"pakai meN-, p to m-", "Memakai", "Makai"},
     {"rumah se-", "serumah", "senuwo"},
     {"kerja be-", "bekerja", "bekerjo"},
+    {"a stem kept as in Indonesian takes the affixes", "memilih, menjual, bertahan",
+     "milih, ngejual, betahan"},
 };
 
 const TranslationCase kAffixedToIndonesian[] = {
@@ -159,8 +161,8 @@ const TranslationCase kJoinedToLampung[] = {
     {"apakah joined", "Apakah", "Nyowkah"},
     {"-kah written degh apart", "sudah redakah", "kak irip degh"},
     {"kah written apart is degh too", "sudah reda kah? Kah", "kak irip degh? Degh"},
-    {"-kah is cut only behind a known word", "menikah, berkah, Naskah, BISAKAH",
-     "menikah, berkah, Naskah, DAPEK DEGH"},
+    {"-kah is cut only behind a known word", "sedekah, berkah, Naskah, BISAKAH",
+     "sedekah, berkah, Naskah, DAPEK DEGH"},
     {"words that merely end like a suffix stay whole", "majalah galah berlaku perilaku nyonya",
      "majalah galah berlaku perilaku nyonya"},
     {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
@@ -309,7 +311,7 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
          "dibeli Dibeli DIBELI xyzzy",
          {"xyzzy", "XYZZY", "motormu", "DIBELI"}},
         // -kah behind a known word is translated; behind an unknown one it stays, unknown.
-        {kIndonesian, "bisakah menikah Xyzkah kah", {"menikah", "Xyzkah"}},
+        {kIndonesian, "bisakah naskah Xyzkah kah", {"naskah", "Xyzkah"}},
         {kLampung, "Nyak mengan punyeu, piano Nuwono na'en QWERTY", {"piano", "QWERTY"}},
         // A joined form whose parts were translated is known; one whose rest is unknown is not,
         // and the clitics standing alone are words of their own.
