@@ -111,6 +111,8 @@ const TranslationCase kAffixedToLampung[] = {
     {"kerja be-", "bekerja", "bekerjo"},
     {"a stem kept as in Indonesian takes the affixes", "memilih, menjual, bertahan",
      "milih, ngejual, betahan"},
+    {"a stem of an untagged shared row takes the affixes", "menyendok, bergoyang, kepahitan",
+     "nyesut, beguyang, kepahikan"},
 };
 
 const TranslationCase kAffixedToIndonesian[] = {
@@ -163,6 +165,9 @@ const TranslationCase kJoinedToLampung[] = {
     {"kah written apart is degh too", "sudah reda kah? Kah", "kak irip degh? Degh"},
     {"-kah is cut only behind a known word", "sedekah, berkah, Naskah, BISAKAH",
      "sedekah, berkah, Naskah, DAPEK DEGH"},
+    {"-kah behind a generated or listed form, and a word ending in kah of the list",
+     "Tahukah, makankah, nikah, menikah, dapatkah",
+     "Pandai degh, mengan degh, nikah, nikah, dapek degh"},
     {"words that merely end like a suffix stay whole", "majalah galah berlaku perilaku nyonya",
      "majalah galah berlaku perilaku nyonya"},
     {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
@@ -187,6 +192,9 @@ const TranslationCase kPhraseOrderToLampung[] = {
      "mak keu, majeu meu"},
     {"jangan before a verb that takes meN- writes the active form, as the list writes it",
      "jangan rusak, jangan beli, jangan masuk", "dang nyadang, dang belei, dang kughuk"},
+    {"jangan before a stem whose listed active form wins, capitalised, and a verb without meN-",
+     "Jangan sentuh, jangan tulis, jangan usir, jangan pergi",
+     "Dang nyattik, dang nulis, dang nundung, dang lapah"},
     {"upper case goes word by word", "Rumah saya BESAR SEKALI", "Nuwo keu BALAK TEMEN"},
 };
 
