@@ -88,6 +88,8 @@ const TranslationCase kToIndonesian[] = {
      "membuat saya rindu"},
     {"the form written most is written, the others still understood", "ikam sikam, apo sapo",
      "saya kami, siapa siapa"},
+    {"the standard spelling, not a source's misspelt headword", "lupan, Kursei, aleipawo, hawatir",
+     "kelabang, Kursi, kupu-kupu, khawatir"},
 };
 
 // Affixed forms generated from stems of the word list (the stem, the affixes, what comes out).
