@@ -23,8 +23,10 @@ FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds 
     : calls_(calls) {
     const std::filesystem::path lock = lockFileFor(file);
     const auto giveUp = std::chrono::steady_clock::now() + patience;
-    // Short waits first: a holder is usually done within milliseconds.
-    std::chrono::milliseconds pause{2};
+    // Short waits throughout: a holder is usually done within milliseconds, and one that takes
+    // the lock again and again (a window adding many entries) leaves only short gaps, which a
+    // waiter that slept long would miss until its patience ran out.
+    std::chrono::milliseconds pause{1};
     for (;;) {
         const int error = calls_.tryLock(lock, handle_);
         if (error == 0) {
@@ -50,7 +52,7 @@ FileLock::FileLock(const std::filesystem::path& file, std::chrono::milliseconds 
         }
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(pause, giveUp - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds{50});
+        pause = std::min(pause * 2, std::chrono::milliseconds{4});
     }
 }
 
