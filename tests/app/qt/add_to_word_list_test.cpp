@@ -15,6 +15,7 @@
 #include "app/qt/form1.h"
 #include "app/qt/main_ribbon.h"
 #include "app/qt/text_area.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "windows/qt/frm_database.h"
 
@@ -92,7 +93,7 @@ Opened addFrom(TextArea* area, int from, int to) {
 
 TEST(OneClickAdd, TheSelectionOpensTheWordDatabaseInItsAreasLanguage) {
     testing::TempFolder folder;
-    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    testing::setenv(testing::kDataHomeVariable, (folder / "data").string().c_str(), 1);
     folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
     folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
     Form1 window(folder.path(), ribbonBar());

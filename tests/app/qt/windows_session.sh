@@ -1,0 +1,90 @@
+# Sourced by the tests and tools that drive tarvo.exe under Wine on a virtual X server (DISPLAY
+# set, WINEPREFIX naming a folder that is not there yet). Every wait is bounded.
+
+# Brings up a new prefix. The server comes first, so that nothing started later (wineboot's
+# own) holds the caller's output open.
+wine_session_start() {
+    wineserver -p >/dev/null 2>&1 </dev/null
+    timeout 300 wineboot -i >/dev/null 2>&1 </dev/null
+}
+
+# start_window PROGRAM [ARGUMENTS...]: starts the program and waits for its main window to
+# show; leaves the window's id in `window` and the process's in `window_pid`.
+start_window() {
+    LC_ALL=C.UTF-8 wine "$@" >>"${WINE_LOG:-/dev/null}" 2>&1 </dev/null &
+    window_pid=$!
+    window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Tarvo Translator - \[Lite\]$' |
+        head -n 1)
+    [ -n "$window" ] || return 1
+    # Wine takes a moment to give the new window the keyboard.
+    sleep 1
+}
+
+# Prints the clipboard's text, as a Windows program left it (Wine hands it to X).
+clipboard_text() {
+    timeout 5 xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# copy_translation SOURCE: copies the whole translation with Ctrl+Shift+C until it differs from
+# SOURCE (translating first copies the source across, then rewrites it) and prints it.
+copy_translation() {
+    local source=$1 got=
+    for _ in $(seq 1 50); do
+        xdotool key ctrl+shift+c
+        sleep 0.2
+        got=$(clipboard_text)
+        if [ -n "$got" ] && [ "$got" != "$source" ]; then
+            break
+        fi
+    done
+    printf '%s' "$got"
+}
+
+# copy_source WINDOW: prints the source area's text, selected and copied as a user does. The
+# source area fills the left half of the panel below the ribbon.
+copy_source() {
+    local window=$1 got= X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    for _ in $(seq 1 30); do
+        xdotool mousemove --sync $((X + WIDTH / 4)) $((Y + HEIGHT * 3 / 5)) click 1
+        xdotool key ctrl+a ctrl+c
+        sleep 0.2
+        got=$(clipboard_text)
+        [ -z "$got" ] || break
+        sleep 0.3
+    done
+    printf '%s' "$got"
+}
+
+# save_dialog NAME: waits for the save dialog to take the keyboard, types NAME as the file's
+# name and accepts it.
+save_dialog() {
+    local name=$1 main focused
+    main=$(xdotool getwindowfocus)
+    for _ in $(seq 1 100); do
+        focused=$(xdotool getwindowfocus 2>/dev/null || true)
+        if [ -n "$focused" ] && [ "$focused" != "$main" ] &&
+            [ "$(xdotool getwindowname "$focused" 2>/dev/null)" != "Tarvo Translator - [Lite]" ]; then
+            break
+        fi
+        sleep 0.2
+    done
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$name"
+    xdotool key Return
+}
+
+# wait_for_file PATH: until it exists and has stopped growing, at most 30 seconds.
+wait_for_file() {
+    for _ in $(seq 1 150); do
+        [ -s "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Waits at most 30 seconds for the program started last to end.
+wait_for_exit() {
+    timeout 30 tail --pid="$window_pid" -f /dev/null || kill "$window_pid" 2>/dev/null || true
+}
