@@ -20,6 +20,15 @@ if ! compgen -G "build-deps/giflib-*/gif_lib.h" >/dev/null; then
     bash scripts/fetch_giflib_source.sh build-deps >&2
 fi
 
+# A folder configured before with another toolchain (the build without the window, or another
+# Qt) cannot be switched over: it is made afresh.
+toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+if [ -f "$build/CMakeCache.txt" ] &&
+    [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
+    echo "-- $build was configured with another toolchain; starting it afresh" >&2
+    rm -rf "$build"
+fi
+
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -27,7 +36,7 @@ fi
 # Qt's own toolchain file wraps the project's MinGW one: it is what makes the static Qt and its
 # host tools (moc, rcc, uic, lrelease from the Linux Qt) known to the build.
 cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_WITH_QT=ON "${launcher[@]}" >&2
 cmake --build "$build" >&2

@@ -37,7 +37,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 
     # First start: type, F5, copy the whole translation as the user would (Ctrl+Shift+C).
     start_window "$program"
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool windowfocus --sync "$window"
     xdotool type --delay 40 "$sentence"
     xdotool key F5
     copy_translation "$sentence" >"$work/window.txt"
@@ -45,15 +45,17 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     # Save through the save dialog (Ctrl+S), as a user names the file.
     xdotool key ctrl+a
     xdotool type --delay 40 "$quoted"
-    xdotool key ctrl+s
-    save_dialog "$document"
+    save_with_dialog "$document"
     wait_for_file "$WINEPREFIX/drive_c/dokumen kutipan.tm_"
+    xdotool windowfocus --sync "$window"
     xdotool key ctrl+q
     wait_for_exit
 
     # Second start on the document: its text must be in the source area, whole.
     start_window "$program" "$document"
+    xdotool windowfocus --sync "$window"
     copy_source "$window" >"$work/reopened.txt"
+    xdotool windowfocus --sync "$window"
     xdotool key ctrl+q
     wait_for_exit
 ' bash "$program" "$work" "$sentence" "$quoted" "$document" "$here" || true

@@ -56,20 +56,22 @@ copy_source() {
     printf '%s' "$got"
 }
 
-# save_dialog NAME: waits for the save dialog to take the keyboard, types NAME as the file's
-# name and accepts it.
-save_dialog() {
-    local name=$1 main focused
-    main=$(xdotool getwindowfocus)
-    for _ in $(seq 1 100); do
-        focused=$(xdotool getwindowfocus 2>/dev/null || true)
-        if [ -n "$focused" ] && [ "$focused" != "$main" ] &&
-            [ "$(xdotool getwindowname "$focused" 2>/dev/null)" != "Tarvo Translator - [Lite]" ]; then
-            break
-        fi
+# save_with_dialog NAME: presses Ctrl+S, waits for the save dialog (the window that shows
+# then), gives it the keyboard, types NAME as the file's name and accepts it. With no window
+# manager, a new window gets the keyboard only when given it.
+save_with_dialog() {
+    local name=$1 before after dialog=
+    before=$(xdotool search --onlyvisible --name '.' | sort)
+    xdotool key ctrl+s
+    for _ in $(seq 1 150); do
+        after=$(xdotool search --onlyvisible --name '.' | sort)
+        dialog=$(comm -13 <(echo "$before") <(echo "$after") | head -n 1)
+        [ -z "$dialog" ] || break
         sleep 0.2
     done
+    [ -n "$dialog" ] || return 1
     sleep 1
+    xdotool windowfocus --sync "$dialog"
     xdotool key ctrl+a
     xdotool type --delay 40 "$name"
     xdotool key Return

@@ -16,8 +16,8 @@
 #include "app/qt/main_ribbon.h"
 #include "app/qt/text_area.h"
 #include "engine/word_details.h"
-#include "tests/support/qt_print.h"
 #include "tests/support/environment_variable.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 
 namespace tarvo {
