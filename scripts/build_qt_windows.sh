@@ -9,7 +9,8 @@
 # The folder is named by Qt's version and a digest of everything that shapes the result (the
 # configure options, the toolchain file, the compiler's version). Qt is installed into a
 # temporary folder and renamed into place only once complete, so a folder that exists is whole;
-# a build that stopped halfway leaves nothing that a later run could take for Qt.
+# a build that stopped halfway leaves nothing that a later run could take for Qt (a later run of
+# the same key resumes its compilation instead of starting again).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$PWD
@@ -103,46 +104,61 @@ fi
 # A folder of this name that is not whole came from something else: it is never used.
 rm -rf "$prefix"
 
-# What a build that was stopped left behind (no other build runs while the lock is held).
-rm -rf "$cache_root"/work.*
-
-work=$(mktemp -d "$cache_root/work.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-# The logs outlive the work folder, so a failed build can be read afterwards.
+# A build of the same key that was stopped (a run cut short, a machine switched off) is taken
+# up where it stopped: its sources and configuration are kept, and ninja recompiles whatever it
+# had not finished. Any other leftover is removed (no other build runs while the lock is held).
+work=
+for old in "$cache_root"/work.*; do
+    [ -d "$old" ] || continue
+    if [ -z "$work" ] && [ -f "$old/tarvo-qt-key.txt" ] &&
+        [ "$(cat "$old/tarvo-qt-key.txt")" = "$key_text" ] && [ -f "$old/build/build.ninja" ]; then
+        work=$old
+    else
+        rm -rf "$old"
+    fi
+done
 logs=$cache_root/logs
-rm -rf "$logs"
 mkdir -p "$logs"
 started=$SECONDS
-echo "-- fetching Debian's qt6-base $host_version source" >&2
-(
-    cd "$work"
-    bash "$project/scripts/add_debian_sources.sh" qt6-base >&2
-    apt-get source --only-source "qt6-base=$host_version" >"$logs/source.log" 2>&1 || {
-        cat "$logs/source.log" >&2
+if [ -n "$work" ]; then
+    echo "-- taking up the stopped build of Qt $qt_version for Windows in $work" >&2
+else
+    work=$(mktemp -d "$cache_root/work.XXXXXX")
+    # The logs outlive the work folder, so a failed build can be read afterwards.
+    rm -f "$logs"/*.log
+    echo "-- fetching Debian's qt6-base $host_version source" >&2
+    (
+        cd "$work"
+        bash "$project/scripts/add_debian_sources.sh" qt6-base >&2
+        apt-get source --only-source "qt6-base=$host_version" >"$logs/source.log" 2>&1 || {
+            cat "$logs/source.log" >&2
+            exit 1
+        }
+    )
+    source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    if [ ! -f "$source_dir/CMakeLists.txt" ]; then
+        echo "error: Debian's qt6-base source did not unpack in $work" >&2
+        exit 1
+    fi
+    echo "-- configuring Qt $qt_version for Windows" >&2
+    cmake -S "$source_dir" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$work/install" \
+        "${options[@]}" >"$logs/configure.log" 2>&1 || {
+        tail -n 60 "$logs/configure.log" >&2
+        echo "error: Qt for Windows did not configure (whole log: $logs/configure.log)" >&2
         exit 1
     }
-)
-source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-if [ ! -f "$source_dir/CMakeLists.txt" ]; then
-    echo "error: Debian's qt6-base source did not unpack in $work" >&2
-    exit 1
+    # Only now is the folder one that a later run may take up.
+    printf '%s\n' "$key_text" >"$work/tarvo-qt-key.txt"
 fi
-
 install_dir=$work/install
-echo "-- configuring Qt $qt_version for Windows" >&2
-cmake -S "$source_dir" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$install_dir" \
-    "${options[@]}" >"$logs/configure.log" 2>&1 || {
-    tail -n 60 "$logs/configure.log" >&2
-    echo "error: Qt for Windows did not configure (whole log: $logs/configure.log)" >&2
-    exit 1
-}
-echo "-- configured in $((SECONDS - started)) s; compiling (about 40 minutes on 2 cores)" >&2
-if ! cmake --build "$work/build" >"$logs/build.log" 2>&1; then
+echo "-- compiling (about 40 minutes on 2 free cores; $((SECONDS - started)) s so far)" >&2
+if ! cmake --build "$work/build" >>"$logs/build.log" 2>&1; then
     grep -E -B2 -A20 'FAILED|error:' "$logs/build.log" | head -n 80 >&2
     echo "error: Qt for Windows did not compile (whole log: $logs/build.log)" >&2
     exit 1
 fi
+rm -rf "$install_dir"
 cmake --install "$work/build" >"$logs/install.log" 2>&1 || {
     tail -n 40 "$logs/install.log" >&2
     exit 1
@@ -153,5 +169,6 @@ if ! complete "$install_dir"; then
     exit 1
 fi
 mv "$install_dir" "$prefix"
-echo "-- Qt $qt_version for Windows built in $((SECONDS - started)) s ($(du -sh "$prefix" | cut -f1))" >&2
+rm -rf "$work"
+echo "-- Qt $qt_version for Windows built in $((SECONDS - started)) s by this run ($(du -sh "$prefix" | cut -f1))" >&2
 echo "$prefix"
