@@ -10,16 +10,21 @@ else()
 endif()
 include(GoogleTest)
 
+# The build's folders for the tests (tests/support/build_paths.h), written into one small source
+# file: macros with absolute paths on every test source would make each clone's objects differ.
+configure_file(${PROJECT_SOURCE_DIR}/tests/support/build_paths.cpp.in
+    ${PROJECT_BINARY_DIR}/generated/tests/build_paths.cpp @ONLY)
+add_library(tarvo_test_build_paths STATIC ${PROJECT_BINARY_DIR}/generated/tests/build_paths.cpp)
+target_include_directories(tarvo_test_build_paths PUBLIC ${PROJECT_SOURCE_DIR})
+
 # tarvo_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QT])
 # QT tests run on Qt's offscreen platform so they never need a display.
 function(tarvo_add_test)
     cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tarvo_test_build_paths
+        GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_compile_definitions(${T_NAME} PRIVATE
-        TARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        TARVO_PROGRAM_DIR="${TARVO_PROGRAM_DIR}")
     # Tests run through `cmake -E env`, so discovery and every run see the same fixed locale,
     # time zone, data folder and, for Qt tests, the offscreen platform.
     # The user's data folder is one of the build's own, so no test writes into the real home,

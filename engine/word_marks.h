@@ -12,13 +12,15 @@ namespace tarvo {
 //      START c END, every upper-case letter C becomes CAPITAL START c END, then
 //      END CAPITAL START becomes CAPITAL and END START becomes nothing, so each word is one
 //      bracketed lower-case token with CAPITAL marks in front of its upper-case letters;
-//   2. the cutting records (possessive suffixes cut off the end of a token), up to
+//   2. the cutting records (possessive suffixes cut off the end of a token, and in lampung0.dic
+//      the words written joined cut off its front), up to
 //   3. the word records: the find starts with START, the replacement carries no mark; sorted by
 //      more tokens first, then longer find, then the find itself; for each key a lower-case
 //      record (which also serves Capitalised words: the CAPITAL mark stays in front) and an
 //      UPPER CASE record, each also in its cut form when cutting changes it;
-//   4. records that put cut suffixes back behind their words (their finds start with a mark
-//      other than START), then the closing records, starting with START becoming nothing.
+//   4. records that put cut suffixes back behind their words and cut words in front of them
+//      (their finds start with a mark other than START), then the closing records, starting
+//      with START becoming nothing.
 // Tests compile a word list with the script and compare, so a change of this shape is caught.
 inline constexpr char kMarkStart = '\x01';
 inline constexpr char kMarkEnd = '\x02';

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, then configures and builds.
+#   bash scripts/setup.sh [--no-build]
+# --no-build stops after the packages and giflib's sources (the test command builds its trees
+# itself, side by side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=1
+case ${1:-} in
+    "") ;;
+    --no-build) build=0 ;;
+    *) echo "usage: bash scripts/setup.sh [--no-build]" >&2; exit 2 ;;
+esac
 
 packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
@@ -9,7 +18,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 xvfb xauth xdotool xclip fonts-dejavu-core fonts-dejavu-extra clang-format time
     desktop-file-utils appstream libxml2-utils shared-mime-info man-db bash-completion
-    dpkg-dev file fakeroot lintian
+    dpkg-dev file fakeroot lintian ccache
     g++-mingw-w64-x86-64-posix googletest wine wine64
 )
 missing=()
@@ -29,10 +38,8 @@ if ! compgen -G "build-deps/giflib-*/gif_lib.h" >/dev/null; then
     bash scripts/fetch_giflib_source.sh build-deps
 fi
 
-# A compiler cache, where one is installed, makes rebuilds of unchanged files free.
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-cmake --build build
+# The build compiles through ccache (cmake/TarvoCompilerCache.cmake), so unchanged files,
+# here or in another clone on this machine, come from the cache.
+((build)) || exit 0
+cmake --preset normal
+cmake --build --preset normal

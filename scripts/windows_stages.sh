@@ -7,6 +7,7 @@
 # missing sources or a Wine that does not start count as failures: nothing passes unrun.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/ctest_summary.sh
 linux_build=$1
 cross_build=$2
 passed=0
@@ -31,14 +32,7 @@ if ! compgen -G "build-deps/giflib-*/gif_lib.h" >/dev/null; then
     fail "giflib's sources are not in build-deps/ (scripts/setup.sh fetches them), so the pictures' layers would be left out of the Windows build"
     finish
 fi
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
-if ! cmake -S . -B "$cross_build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_WITH_QT=OFF "${launcher[@]}" ||
-    ! cmake --build "$cross_build"; then
+if ! cmake --preset mingw-cross -B "$cross_build" || ! cmake --build "$cross_build"; then
     fail "the Windows cross build failed"
     finish
 fi
@@ -56,10 +50,10 @@ took "Wine start"
 
 log=$(mktemp)
 ctest --test-dir "$cross_build" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log"
-line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
-if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-    failed=$((failed + BASH_REMATCH[1]))
-    passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+if counts=$(ctest_counts "$log"); then
+    read -r ctest_passed ctest_failed <<<"$counts"
+    passed=$((passed + ctest_passed))
+    failed=$((failed + ctest_failed))
 else
     fail "no Windows test result was found"
 fi

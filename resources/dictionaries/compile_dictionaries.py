@@ -9,7 +9,9 @@ to words. To get whole-word translation out of that, the compiled files work in 
    characters are dropped, so each run of word characters ends up as one bracketed lower-case token
    and upper case survives as a CAPITAL mark in front of the letter it belongs to.
 2. Cut possessive suffixes off the end of every token ("kampungmu" becomes the token "kampung"
-   followed by the translated suffix), so that they are translated even after an unknown stem.
+   followed by the translated suffix), so that they are translated even after an unknown stem;
+   from Lampung, cut the words written joined (joining.tsv) off the front of a token ("dianek"
+   becomes a mark for "di" followed by the token "anek"), put back in front of an unknown rest.
 3. Translate bracketed tokens, phrases first. The translation is written without brackets, so no
    later record can match it again. A Capitalised word keeps its CAPITAL mark in front of the
    token, which then lands in front of the translation; an UPPER CASE word has a record of its own.
@@ -36,6 +38,10 @@ Affixed forms (morphology.tsv) are generated from the stems of the word list: ea
 Indonesian and the Lampung form of a stem, and the pair becomes ordinary records of both files, in
 lower case only (which also serves Capitalised words). A pair written in the word list always wins
 over a generated one.
+
+Phrases (phrases.tsv) are generated the same way for the nouns and adjectives of the word list
+("sangat besar" is "balak temen", "rumah saya" is "nuwo keu"): ordinary phrase records, in lower
+case only, which a phrase written in the word list replaces.
 """
 
 import argparse
@@ -49,6 +55,7 @@ CAPITAL = "\x03"
 NOTICE = "\x04"
 SUFFIX = "\x05"
 SUFFIX_COUNT = "\x06"
+JOINED = "\x07"
 
 DIRECTIONS = ("=", ">", "<")
 
@@ -80,6 +87,7 @@ def cp1252_word_characters():
 
 LOWER, UPPER, DIGITS = cp1252_word_characters()
 LOWER_SET = set(LOWER)
+LOWER_ASCII_AND_DIGITS = "abcdefghijklmnopqrstuvwxyz0123456789"
 
 
 def apply_records(text, records):
@@ -395,19 +403,152 @@ def add_spelling_variants(entries, pairs, generated, groups):
     return variants
 
 
+# joining.tsv beside the word list holds the words that Lampung writers join to the next word
+# (dianek for di anek), one a line: the word, its Indonesian translation and the sources. When
+# translating from Lampung such a word is cut off the front of a longer word, and translated, only
+# when the rest is a known word; behind an unknown rest it is put back, so dinding stays dinding.
+
+
+class Join:
+    def __init__(self, line, prefix, translation, sources):
+        self.line = line
+        self.prefix = prefix
+        self.translation = translation
+        self.sources = sources
+
+
+def read_joins(path):
+    joins = []
+    for number, line in data_lines(path):
+        fields = [x.strip() for x in line.split("\t")]
+        if fields[:2] == ["prefix", "indonesian"]:
+            continue
+        if len(fields) != 3 or not all(fields):
+            raise WordListError(f"{path}: line {number}: expected prefix, indonesian and source")
+        prefix, translation, sources = fields
+        if len(prefix) < 2 or not all("a" <= c <= "z" for c in prefix):
+            raise WordListError(f"{path}: line {number}: prefix {prefix!r} must be two or more "
+                                f"letters a to z")
+        check_text(translation, "Indonesian", number)
+        if any(j.prefix == prefix for j in joins):
+            raise WordListError(f"{path}: line {number}: prefix {prefix!r} is already listed")
+        joins.append(Join(number, prefix, translation, sources))
+    return joins
+
+
+def join_code(number, upper):
+    """The marks a cut prefix leaves in front of its rest: only marks, so no later record reads
+    them as text."""
+    return JOINED + SUFFIX_COUNT * (2 * number + (2 if upper else 1)) + JOINED
+
+
+def joining_records(joins):
+    """(cutting, restoring) records for the prefixes written joined. A prefix is cut only when a
+    letter or digit follows it, so the word itself (di) stays whole; its UPPER CASE form is cut as
+    well, the CAPITAL marks of its letters kept in front of the rest."""
+    cutting, restoring = [], []
+    followers = LOWER_ASCII_AND_DIGITS
+    for number, join in enumerate(joins):
+        lower, upper = join_code(number, False), join_code(number, True)
+        # START p CAPITAL q ...: the CAPITAL of its first letter stands in front of START.
+        upper_prefix = upper_find(join.prefix)[:-len(END)]
+        for c in followers:
+            cutting.append((START + join.prefix + c, lower + START + c))
+            if not c.isdigit():
+                cutting.append((upper_prefix + CAPITAL + c, upper + CAPITAL + START + c))
+        # In front of an unknown rest (still in brackets) the prefix goes back as it was written;
+        # in UPPER CASE as the letters themselves after the first, whose CAPITAL mark is in front.
+        restoring.append((lower + START, START + join.prefix))
+        restoring.append((upper + CAPITAL + START,
+                          START + join.prefix[0] + join.prefix[1:].upper() + CAPITAL))
+        restoring.append((lower, join.translation + " "))
+        restoring.append((upper, upper_replacement(join.translation + " ")))
+    return cutting, restoring
+
+
+# phrases.tsv beside the word list holds the phrase rules: the order of a phrase in each language
+# for a class of words (sangat besar is balak temen), one a line with the sources it rests on. The
+# compiler writes a phrase record for every word of the list whose note names that class; a
+# phrase written in the word list wins, and so does a phrase the user writes.
+
+
+class PhraseRule:
+    def __init__(self, line, name, indonesian, lampung, direction, word_class, sources,
+                 variant=False):
+        self.line = line
+        self.name = name
+        self.indonesian = indonesian
+        self.lampung = lampung
+        self.direction = direction
+        self.word_class = word_class
+        self.sources = sources
+        # As with the affix rules, a later line of the same name gives another Lampung form that
+        # is only understood when translating from Lampung.
+        self.variant = variant
+
+
+def read_phrase_rules(path):
+    rules = []
+    for number, line in data_lines(path):
+        fields = [x.strip() for x in line.split("\t")]
+        if fields[:2] == ["name", "indonesian"]:
+            continue
+        if len(fields) != 6 or not all(fields):
+            raise WordListError(f"{path}: line {number}: expected name, indonesian, lampung, dir, "
+                                f"class and source")
+        name, indonesian, lampung, direction, word_class, sources = fields
+        if direction not in DIRECTIONS:
+            raise WordListError(f"{path}: line {number}: direction {direction!r} is not one of = > <")
+        for pattern in (indonesian, lampung):
+            if pattern.count("~") != 1:
+                raise WordListError(f"{path}: line {number}: pattern {pattern!r} needs exactly one ~")
+            check_key(pattern.replace("~", "xx"), "pattern", number)
+        variant = any(r.name == name for r in rules)
+        rules.append(PhraseRule(number, name, indonesian, lampung, direction, word_class, sources,
+                                variant))
+    return rules
+
+
+def word_classes(entry):
+    """The terms of the note's first clause (noun, adj, kept, ...)."""
+    head = entry.note.split(";")[0]
+    return set(head.replace(",", " ").split())
+
+
+def generate_phrases(entries, rules, forward, listed):
+    """Phrase (key, translation) pairs for one direction, never shadowing a listed key."""
+    generated = {}
+    for rule in rules:
+        wanted_rule = rule.direction in ("=", ">") if forward else rule.direction in ("=", "<")
+        if not wanted_rule or (forward and rule.variant):
+            continue
+        for e in entries:
+            wanted = e.direction in ("=", ">") if forward else e.direction in ("=", "<")
+            if not wanted or rule.word_class not in word_classes(e) or e.indonesian.startswith("-"):
+                continue
+            indonesian = rule.indonesian.replace("~", e.indonesian)
+            lampung = rule.lampung.replace("~", e.lampung)
+            key, value = (indonesian, lampung) if forward else (lampung, indonesian)
+            if key in listed or key in generated:
+                continue
+            generated[key] = value
+    return generated
+
+
 def word_order(find):
     # More tokens first (a phrase before the words in it), then longer, then alphabetical.
     return (-find.count(START), -len(find), find)
 
 
-def word_records(pairs, splitting, generated=None):
+def word_records(pairs, splitting, generated=None, joining=()):
     """Two records per key: lower case (which also serves Capitalised words) and UPPER CASE;
     generated affixed forms get the lower case one only, which keeps the files small.
 
     A key that ends like a split suffix has already been cut by the split when its records run
     ("tamu" is the token "ta" and the word "meu" by then), so its records search for the cut form.
     Its uncut form is still needed when it is the stem of a longer word ("bukuku" is the token
-    "buku" and the word "keu").
+    "buku" and the word "keu"). A key that starts like a prefix written joined (`joining`, cut
+    after the suffixes) is always cut there, so only its cut forms are searched for ("dijjo").
     """
     records = []
     entries = [(key, value, True) for key, (value, _line) in pairs.items()]
@@ -417,23 +558,29 @@ def word_records(pairs, splitting, generated=None):
         if listed:
             forms.append((upper_find(key), upper_replacement(value)))
         for find, replacement in forms:
-            cut = apply_records(find, splitting)
+            cut = apply_records(apply_records(find, splitting), joining)
             if cut != find:
                 records.append((cut, replacement))
+                # A generated phrase ends in a word, not a stem: its uncut form would only be
+                # met before a second suffix (rumah kamumu), so it is left out to spare the files.
+                if not listed and " " in key:
+                    continue
             # A word spelled alike in both languages still gets its record, so that it counts
             # as a known word; the replacement only drops the brackets.
-            records.append((find, replacement))
+            records.append((apply_records(find, joining), replacement))
     unique = {}
     for find, replacement in records:
         unique.setdefault(find, replacement)
     return sorted(unique.items(), key=lambda record: word_order(record[0]))
 
 
-def compile_direction(entries, forward, notice, rules=(), spellings=()):
+def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=(), joins=()):
     pairs, suffixes = direction_pairs(entries, forward)
     generated = generate_affixed(entries, rules, forward, pairs)
     if not forward and spellings:
         generated.update(add_spelling_variants(entries, pairs, generated, spellings))
+    for key, value in generate_phrases(entries, phrases, forward, pairs).items():
+        generated.setdefault(key, value)
     # A possessive suffix is cut off any word, so that an unknown stem still gets its suffix
     # translated ("kampungmu" is "anek meu"); words that only end like it are put back whole by
     # their own records below.
@@ -457,19 +604,35 @@ def compile_direction(entries, forward, notice, rules=(), spellings=()):
             for cut, original, translation in ((suffix, suffix, value),
                                                (upper_suffix, suffix.upper(), value.upper())):
                 code = SUFFIX + SUFFIX_COUNT * (len(joined) + 1) + SUFFIX
-                splitting.append((cut + END, END + code))
+                if suffix in pairs:
+                    # Also a word of its own (keu, meu, no): cut only behind a letter or digit,
+                    # so that the word alone keeps a record of its own that makes it known.
+                    for c in LOWER_ASCII_AND_DIGITS:
+                        splitting.append((c + cut + END, c + END + code))
+                else:
+                    splitting.append((cut + END, END + code))
                 joined.append((code, original, translation))
         else:
             joint = "" if value.startswith("-") else " "
             value = value.lstrip("-")
             splitting.append((suffix + END, END + joint + value))
             splitting.append((upper_suffix + END, END + joint + value.upper()))
+    joining, rejoining = joining_records(joins) if not forward else ([], [])
+    for join in () if forward else joins:
+        for key, (_value, line) in pairs.items():
+            # The cut form of such a word would be searched by one letter between marks, which
+            # the program takes for a record that only marks text: it would show as unknown.
+            if key.startswith(join.prefix) and len(key) == len(join.prefix) + 1:
+                raise WordListError(f"line {line}: {key!r} is {join.prefix!r} written joined to "
+                                    f"one letter; list it with a longer form or drop the prefix")
     records = [(NOTICE + notice, "")]
     records += BRACKETING
     records += splitting
-    records += word_records(pairs, splitting, generated)
+    records += joining
+    records += word_records(pairs, splitting, generated, joining)
     records += [(END + code, END + original) for code, original, _ in joined]
     records += [(code, translation) for code, _, translation in joined]
+    records += rejoining
     # Unknown words still carry their brackets, which would keep a CAPITAL mark away from its
     # letter: brackets go first, then capitals come back, then the marks left over go.
     records += [(START, ""), (END, "")]
@@ -512,16 +675,24 @@ def main(argv=None):
     parser.add_argument("--lampung", required=True, help="output for Lampung to Indonesian")
     parser.add_argument("--morphology", help="affix rules (default: morphology.tsv beside the word list)")
     parser.add_argument("--spelling", help="other spellings of endings (default: spelling.tsv beside the word list)")
+    parser.add_argument("--phrases", help="phrase rules (default: phrases.tsv beside the word list)")
+    parser.add_argument("--joining", help="words written joined (default: joining.tsv beside the word list)")
     args = parser.parse_args(argv)
-    morphology = args.morphology or str(Path(args.word_list).with_name("morphology.tsv"))
-    spelling = args.spelling or str(Path(args.word_list).with_name("spelling.tsv"))
+    beside = lambda given, name: given or str(Path(args.word_list).with_name(name))
+    morphology = beside(args.morphology, "morphology.tsv")
+    spelling = beside(args.spelling, "spelling.tsv")
+    phrase_file = beside(args.phrases, "phrases.tsv")
+    joining_file = beside(args.joining, "joining.tsv")
     try:
         entries = read_word_list(args.word_list)
         rules = read_rules(morphology) if Path(morphology).exists() else []
         spellings = read_spellings(spelling) if Path(spelling).exists() else []
-        forward = compile_direction(entries, True, NOTICE_TEXT.format(direction="Indonesia - Lampung (dialek O)"), rules)
+        phrases = read_phrase_rules(phrase_file) if Path(phrase_file).exists() else []
+        joins = read_joins(joining_file) if Path(joining_file).exists() else []
+        forward = compile_direction(entries, True, NOTICE_TEXT.format(direction="Indonesia - Lampung (dialek O)"),
+                                    rules, phrases=phrases)
         backward = compile_direction(entries, False, NOTICE_TEXT.format(direction="Lampung (dialek O) - Indonesia"),
-                                     rules, spellings)
+                                     rules, spellings, phrases, joins)
         write_dictionary(args.indonesian, forward)
         write_dictionary(args.lampung, backward)
     except WordListError as error:

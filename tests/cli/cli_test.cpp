@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "core/file_io.h"
 #include "core/version.h"
+#include "tests/support/build_paths.h"
 
 namespace tarvo {
 namespace {
@@ -44,6 +46,10 @@ struct Redirect {
 
 ProcessResult run(const fs::path& program, std::vector<std::string> args, const std::string& input,
                   Redirect redirect = {}) {
+    // A child that ends without reading all its input (a missing dictionary, say) closes the pipe
+    // the writer thread may still be writing to: that write must fail with EPIPE, not end the
+    // test process. The child, the program under test, gets the default back.
+    ::signal(SIGPIPE, SIG_IGN);
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) {
         ADD_FAILURE() << "pipe";
@@ -115,7 +121,7 @@ protected:
         ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
         // A program folder of our own, so the tests never depend on the shipped dictionaries.
         program_ = folder_ / "tarvo-translate";
-        fs::copy_file(fs::path(TARVO_PROGRAM_DIR) / "tarvo-translate", program_);
+        fs::copy_file(testing::programDir() / "tarvo-translate", program_);
         write("indonesia0.dic", "\"saya\",\"nyak\"\r\n\"makan\",\"mengan\"\r\n");
         write("lampung0.dic", "\"nyak\",\"saya\"\r\n\"mengan\",\"makan\"\r\n");
     }
@@ -410,7 +416,7 @@ TEST_F(Cli, RunawayDictionaryStopsWithAnError) {
 
 TEST_F(Cli, UserWordsJoinTheShippedDictionariesUnlessLeftOut) {
     for (const char* name : {"indonesia0.dic", "lampung0.dic"}) {
-        fs::copy_file(fs::path(TARVO_PROGRAM_DIR) / name, folder_ / name,
+        fs::copy_file(testing::programDir() / name, folder_ / name,
                       fs::copy_options::overwrite_existing);
     }
     fs::create_directories(folder_ / "data/tarvo");

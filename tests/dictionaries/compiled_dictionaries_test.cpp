@@ -12,13 +12,15 @@
 #include "engine/dictionary_lint.h"
 #include "engine/substitution.h"
 #include "engine/unknown_words.h"
+#include "engine/user_word_records.h"
 #include "engine/word_details.h"
+#include "tests/support/build_paths.h"
 
 namespace tarvo {
 namespace {
 
-const std::string kIndonesian = std::string(TARVO_PROGRAM_DIR) + "/indonesia0.dic";
-const std::string kLampung = std::string(TARVO_PROGRAM_DIR) + "/lampung0.dic";
+const std::string kIndonesian = (testing::programDir() / "indonesia0.dic").string();
+const std::string kLampung = (testing::programDir() / "lampung0.dic").string();
 
 const Dictionary& dictionaryAt(const std::string& path) {
     static const Dictionary indonesian = parseDictionary(readWholeFile(kIndonesian));
@@ -59,11 +61,11 @@ const TranslationCase kToLampung[] = {
     {"capitalised word with a suffix", "Sepedaku", "Sepidah keu"},
     {"possessive suffix of an unknown stem", "motormu", "motor meu"},
     {"suffix on a word that itself ends like one", "bukuku", "bukeu keu"},
-    {"words that merely end like a suffix stay whole", "tamu ilmu kamu", "tamu ilmeu nikeu"},
+    {"words that merely end like a suffix stay whole", "tamu, ilmu, kamu", "tamu, ilmeu, nikeu"},
     {"upper case suffix", "KAMPUNGMU", "ANEK MEU"},
     {"a suffix joined to the translation", "Rumahnya di mana?", "Nuwono di kedow?"},
     {"two suffixes on one word", "bukunya", "bukeuno"},
-    {"a word that only ends like the joined suffix", "punya", "punya"},
+    {"a word that only ends like the joined suffix", "punya", "ngemik"},
     {"line breaks and tabs kept", "saya\r\ndan\tkamu\n", "nyak\r\njamo\tnikeu\n"},
     {"mixed case word is not a known word", "sAya", "sAya"},
 };
@@ -87,15 +89,15 @@ const TranslationCase kAffixedToLampung[] = {
     {"minum meN- on a nasal stem", "meminum", "nginum"},
     {"bicara ber-", "berbicara", "becawo"},
     {"beli di-", "dibeli", "dibelei"},
-    {"beri di-kan", "diberikan", "dijukko"},
+    {"beri di-kan", "diberikan", "dijukke"},
     {"datang ke-an", "kedatangan", "kemeggeghan"},
     {"beli peN-an", "pembelian", "pebeleian"},
-    {"bisa -kah", "bisakah", "dapekkah"},
+    {"bisa -kah, written apart", "bisakah", "dapek degh"},
     {"capitalised affixed form", "Menolong", "Nulung"},
     {"affixed form and -nya", "dibelinya", "dibeleino"},
-    {"reduplication with -nya", "anak-anaknya", "sanak-sanakno"},
+    {"reduplication with -nya", "anak-anaknya", "anak-anakno"},
     {"a listed form wins over the generated one", "memberikan", "ngejuk"},
-    {"selesai meN-kan, s to ny-", "menyelesaikan", "nyelesaiko"},
+    {"selesai meN-kan, s to ny-", "menyelesaikan", "nyelesaike"},
     {"pakai meN-, p to m-", "Memakai", "Makai"},
     {"rumah se-", "serumah", "senuwo"},
     {"kerja be-", "bekerja", "bekerjo"},
@@ -117,6 +119,73 @@ const TranslationCase kAffixedToIndonesian[] = {
     {"final eu, o and ai in their other spellings", "punyew kedou Agow wawai",
      "ikan mana Mau baik"},
     {"another word's spelling does not make a kept form readable", "kiyai kiyay", "kang kiyay"},
+};
+
+// Words written together or apart. From Lampung, a preposition joined to a known word and the
+// clitics, joined or apart, are translated; into Lampung they are written as the dialect O
+// writers mostly write them.
+const TranslationCase kJoinedFromLampung[] = {
+    {"di joined to a known word", "dianek mettei", "di kampung kalian"},
+    {"capitalised and upper case joined forms", "Dianek, DIANEK", "Di kampung, DI KAMPUNG"},
+    {"dak joined to a known word", "daknuwo", "ke rumah"},
+    {"the same written apart", "di anek, dak nuwo", "di kampung, ke rumah"},
+    {"words of the list that start like di stay whole", "dijjo dikedow dibelei",
+     "disini dimana dibeli"},
+    {"a word that only starts like di stays as written", "dinding dixyz DIXYZ Dixyz",
+     "dinding dixyz DIXYZ Dixyz"},
+    {"-meu joined and apart", "kabarmeu, kabar meu", "kabarmu, kabar mu"},
+    {"-keu joined", "adikkeu, ADIKKEU", "adikku, ADIKKU"},
+    {"-ne joined and no apart", "nuwone, kelabai no", "rumahnya, induk nya"},
+    {"the clitics as words of their own", "keu meu no", "ku mu nya"},
+    {"kah joined, apart, and the particle degh", "nyowkah, kak irip degh",
+     "apakah, sudah reda kah"},
+};
+
+const TranslationCase kJoinedToLampung[] = {
+    {"di before a place written apart", "di kampung", "di anek"},
+    {"di before the words the writers join to it", "di sini, di mana, dimana",
+     "dijjo, di kedow, dikedow"},
+    {"ke written dak apart, joined before jo", "ke rumah, kesini", "dak nuwo, dakjo"},
+    {"-ku and -mu written apart, -nya joined", "kampungku, kabarmu, rumahnya",
+     "anek keu, kabar meu, nuwono"},
+    {"apakah joined", "Apakah", "Nyowkah"},
+    {"-kah written degh apart", "sudah redakah", "kak irip degh"},
+};
+
+// Phrase order: generated records for the adjectives and nouns of the word list.
+const TranslationCase kPhraseOrderToLampung[] = {
+    {"X sekali", "besar sekali", "balak temen"},
+    {"sangat X goes behind its word", "sangat besar", "balak temen"},
+    {"capitalised phrase", "Sangat kecil.", "Lunik temen."},
+    {"alangkah X-nya", "alangkah besarnya", "mati balak"},
+    {"betapa X-nya", "betapa banyaknya", "mati nayah"},
+    {"a possessor after its noun", "rumah saya, kaki aku, baju kamu",
+     "nuwo keu, caluk keu, kawai meu"},
+    {"a pronoun after a verb stays a pronoun", "melihat saya", "ngenah nyak"},
+    {"a phrase of the word list wins", "kabar baik", "kabar wawai"},
+    {"upper case goes word by word", "Rumah saya BESAR SEKALI", "Nuwo keu BALAK TEMEN"},
+};
+
+const TranslationCase kPhraseOrderToIndonesian[] = {
+    {"mati X", "mati balak, matei nayah", "alangkah besarnya, alangkah banyaknya"},
+    {"X temen and X ano read word by word", "balak temen, asang ano", "besar sekali, gerah sekali"},
+};
+
+// Prefixed verbs as the dialect O sentences write them.
+const TranslationCase kPrefixedVerbsToLampung[] = {
+    {"an attested nasal form wins over another source's word", "menyusun", "nyusun"},
+    {"s to ny-", "menyentuh", "nyattik"},
+    {"t to n-", "mengusir memanjat menangkap", "nundung nakat ninjuk"},
+    {"nge- before b and l, -kan as -ke", "membedakan melepaskan", "ngebidoke ngelepaske"},
+    {"p to m-", "memakai", "makai"},
+    {"k to ng-", "menyengat", "ngattip"},
+    {"nge- before d", "membersihkan", "ngedawakke"},
+    {"an attested irregular form wins over the generated one", "dimakan mendengar", "dikan nengei"},
+};
+
+const TranslationCase kPrefixedVerbsToIndonesian[] = {
+    {"-ko and -ken read back", "ngedawakko nyelesaiken", "membersihkan menyelesaikan"},
+    {"nasal forms read back", "nyusun nundung ngattip", "menyusun mengusir menyengat"},
 };
 
 // Numbers and counting words, the dialect O numerals.
@@ -146,26 +215,26 @@ std::string testName(const char* what) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToLampung, ::testing::ValuesIn(kToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Cases, ToIndonesian, ::testing::ValuesIn(kToIndonesian),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Affixed, ToLampung, ::testing::ValuesIn(kAffixedToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+std::string caseName(const ::testing::TestParamInfo<TranslationCase>& info) {
+    return testName(info.param.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToLampung, ::testing::ValuesIn(kToLampung), caseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ToIndonesian, ::testing::ValuesIn(kToIndonesian), caseName);
+INSTANTIATE_TEST_SUITE_P(Affixed, ToLampung, ::testing::ValuesIn(kAffixedToLampung), caseName);
 INSTANTIATE_TEST_SUITE_P(Affixed, ToIndonesian, ::testing::ValuesIn(kAffixedToIndonesian),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
-INSTANTIATE_TEST_SUITE_P(Numbers, ToLampung, ::testing::ValuesIn(kNumbersToLampung),
-                         [](const ::testing::TestParamInfo<TranslationCase>& info) {
-                             return testName(info.param.what);
-                         });
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Numbers, ToLampung, ::testing::ValuesIn(kNumbersToLampung), caseName);
+INSTANTIATE_TEST_SUITE_P(Joined, ToIndonesian, ::testing::ValuesIn(kJoinedFromLampung), caseName);
+INSTANTIATE_TEST_SUITE_P(Joined, ToLampung, ::testing::ValuesIn(kJoinedToLampung), caseName);
+INSTANTIATE_TEST_SUITE_P(PhraseOrder, ToLampung, ::testing::ValuesIn(kPhraseOrderToLampung),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(PhraseOrder, ToIndonesian, ::testing::ValuesIn(kPhraseOrderToIndonesian),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(PrefixedVerbs, ToLampung, ::testing::ValuesIn(kPrefixedVerbsToLampung),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(PrefixedVerbs, ToIndonesian,
+                         ::testing::ValuesIn(kPrefixedVerbsToIndonesian), caseName);
 
 // Every character Windows-1252 can hold, typed alone, in runs, and next to punctuation: none of it
 // is a known word, so each text must come back byte for byte, or the automatic swap breaks.
@@ -214,6 +283,9 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
          "dibeli Dibeli DIBELI xyzzy",
          {"xyzzy", "XYZZY", "motormu", "DIBELI"}},
         {kLampung, "Nyak mengan punyeu, piano Nuwono na'en QWERTY", {"piano", "QWERTY"}},
+        // A joined form whose parts were translated is known; one whose rest is unknown is not,
+        // and the clitics standing alone are words of their own.
+        {kLampung, "Dianek dixyz DAKNUWO dinding keu meu no kabarmeu", {"dixyz", "dinding"}},
     };
     for (const Case& c : cases) {
         const Dictionary& dictionary = dictionaryAt(c.path);
@@ -233,6 +305,37 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
                 .size(),
             4u)
             << path;
+    }
+}
+
+// The user's own words win over everything shipped: a generated phrase, a joined form and the
+// words of its parts.
+TEST(CompiledDictionaries, UserWordsWinOverGeneratedPhrasesAndJoinedForms) {
+    struct Case {
+        std::string path;
+        WordSide from;
+        std::vector<WordEntry> entries;
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {kIndonesian,
+         WordSide::indonesian,
+         {{"rumah saya", "lamban keu"}},
+         "Rumah saya besar sekali",
+         "Lamban keu balak temen"},
+        {kLampung, WordSide::lampung, {{"di desa", "dianek"}}, "Dianek mettei", "Di desa kalian"},
+        {kLampung, WordSide::lampung, {{"dusun", "anek"}}, "dianek, DIANEK", "di dusun, DI DUSUN"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Record>& shipped = dictionaryAt(c.path).records;
+        const std::optional<CompiledShape> shape = findCompiledShape(shipped);
+        ASSERT_TRUE(shape) << c.path;
+        const std::span<const Record> cutting(shipped.data() + shape->cuttingBegin,
+                                              shipped.data() + shape->wordsBegin);
+        const std::vector<Record> user = userWordRecords(c.entries, c.from, cutting);
+        const std::vector<Record> combined = combineRecords(shipped, *shape, user);
+        EXPECT_EQ(substitute(c.text, combined).text, c.expected) << c.text;
     }
 }
 
@@ -286,7 +389,7 @@ namespace {
 // The details behind the window's word tool tips, compiled from the same word list.
 TEST(ShippedWordDetails, HoldTheWordListsVariantsAndNotesInIndonesian) {
     const std::optional<WordDetailsTable> table =
-        loadWordDetails(std::string(TARVO_PROGRAM_DIR) + "/" + std::string(kWordDetailsFileName));
+        loadWordDetails(testing::programDir() / std::string(kWordDetailsFileName));
     ASSERT_TRUE(table);
     EXPECT_GT(table->size(), 1000u);
     const std::vector<WordDetails> saya = table->find("saya", WordSide::indonesian);

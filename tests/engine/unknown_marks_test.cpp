@@ -10,6 +10,7 @@
 #include "core/file_io.h"
 #include "engine/dictionary.h"
 #include "engine/substitution.h"
+#include "tests/support/build_paths.h"
 
 namespace tarvo {
 namespace {
@@ -20,7 +21,7 @@ protected:
     static void SetUpTestSuite() {
         records_ = new std::vector<Record>(
             parseDictionary(
-                readWholeFile(std::filesystem::path(TARVO_COMPILED_WORDS_DIR) / "indonesia0.dic"))
+                readWholeFile(testing::buildDir() / TARVO_COMPILED_WORDS_DIR / "indonesia0.dic"))
                 .records);
     }
     static void TearDownTestSuite() { delete records_; }

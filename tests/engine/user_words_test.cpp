@@ -12,16 +12,22 @@
 #include "engine/dictionary.h"
 #include "engine/user_word_records.h"
 #include "engine/word_marks.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace tarvo {
 namespace {
 
+// The dictionaries the build compiles for these tests from fixtures/compiled_words.tsv.
+std::filesystem::path compiledWordsDir() {
+    return testing::buildDir() / TARVO_COMPILED_WORDS_DIR;
+}
+
 // The word rows of the compiler's input. Every one is "=" (both ways) and no key translates
 // into itself, so the compiler's word records are exactly the records of these entries; the
 // suffix row ("-mu") only cuts (Indonesian to Lampung) and is no entry.
 std::vector<WordEntry> compiledEntries() {
-    std::istringstream rows(readWholeFile(TARVO_COMPILED_WORDS_DIR "/compiled_words.tsv"));
+    std::istringstream rows(readWholeFile(compiledWordsDir() / "compiled_words.tsv"));
     std::vector<WordEntry> entries;
     std::string row;
     std::getline(rows, row);  // the column names
@@ -42,8 +48,7 @@ protected:
         folder_ = new testing::TempFolder;
         shipped_ = new std::vector<WordEntry>(compiledEntries());
         for (const char* file : {"indonesia0.dic", "lampung0.dic"}) {
-            std::filesystem::copy_file(std::filesystem::path(TARVO_COMPILED_WORDS_DIR) / file,
-                                       *folder_ / file);
+            std::filesystem::copy_file(compiledWordsDir() / file, *folder_ / file);
         }
     }
     static void TearDownTestSuite() {

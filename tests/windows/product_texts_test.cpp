@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/file_io.h"
+#include "tests/support/build_paths.h"
 
 namespace tarvo {
 namespace {
@@ -63,8 +64,8 @@ TEST(ProductTexts, DetailsNotConfiguredSayNotAvailable) {
 }
 
 TEST(ProductTexts, TheDeliveredFileFillsEveryTextAndInventsNoAccount) {
-    const ProductTexts t = loadProductTexts(std::filesystem::path(TARVO_SOURCE_DIR) /
-                                            "resources/texts" / std::string(kProductTextsFile));
+    const ProductTexts t =
+        loadProductTexts(testing::sourceDir() / "resources/texts" / std::string(kProductTextsFile));
     for (const std::string* text :
          {&t.notice, &t.rights, &t.creditProgram, &t.creditIdea, &t.creditTeam}) {
         EXPECT_FALSE(text->empty());

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "tests/support/build_paths.h"
+
 namespace tarvo {
 namespace {
 
@@ -100,7 +102,9 @@ TEST(QtTranslation, TheFileDialogsWarningIsIndonesian) {
 // Where the system has Qt's own Indonesian, it fills what the program's translation leaves out;
 // where both have words, the program's stand, so its windows read the same on every system.
 TEST(QtTranslation, QtsOwnIndonesianStandsBelowTheProgramsOwn) {
-    ASSERT_TRUE(speakIndonesian(*qApp, QStringLiteral(TARVO_TEST_QT_TRANSLATIONS)));
+    ASSERT_TRUE(speakIndonesian(
+        *qApp,
+        QString::fromStdU16String((testing::buildDir() / TARVO_TEST_QT_TRANSLATIONS).u16string())));
     EXPECT_EQ(QCoreApplication::translate("QMessageBox", "Show Details..."),
               "Tampilkan Rincian...");
     QMessageBox box(QMessageBox::Information, QStringLiteral("Pemberitahuan"), QStringLiteral("?"),

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/file_io.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 
@@ -93,8 +94,7 @@ TEST(SettingsWindowTest, WithoutAFileStartsEmptyAndOkWritesBothKeys) {
 
 TEST(SettingsWindowTest, TheDeliveredFileComesBackUnchanged) {
     TempFolder folder;
-    const std::string bytes =
-        readWholeFile(std::filesystem::path(TARVO_SOURCE_DIR) / "resources/texts/setting.ini");
+    const std::string bytes = readWholeFile(testing::sourceDir() / "resources/texts/setting.ini");
     folder.write("setting.ini", bytes);
     SettingsWindow w(folder / "setting.ini");
     EXPECT_EQ(w.window.OpBahasa[0]->text(), "Bahasa Indonesia");
