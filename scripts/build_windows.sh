@@ -29,16 +29,12 @@ if [ -f "$build/CMakeCache.txt" ] &&
     rm -rf "$build"
 fi
 
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-fi
 # Qt's own toolchain file wraps the project's MinGW one: it is what makes the static Qt and its
 # host tools (moc, rcc, uic, lrelease from the Linux Qt) known to the build.
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_WITH_QT=ON "${launcher[@]}" >&2
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_WITH_QT=ON >&2
 cmake --build "$build" >&2
 
 # The program folder is made afresh, so nothing a test run left in bin/ (a rewritten
