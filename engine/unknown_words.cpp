@@ -7,6 +7,10 @@
 namespace tarvo {
 namespace {
 
+// The mark that starts every word record of the compiled files (kMarkStart in word_marks.h, whose
+// own isWordCharacter would clash with the one below).
+constexpr char kWordMark = '\x01';
+
 bool isControl(unsigned char byte) {
     return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
 }
@@ -161,6 +165,11 @@ bool isMarkingRecord(std::string_view find, std::string_view replacement) {
             ++characters;
         }
         at += length;
+    }
+    // A word record of the compiled files starts with the word mark. Its word may be searched in
+    // its cut form, where a suffix left one letter of it (ino is i and -no): still a word.
+    if (find.front() == kWordMark && characters > 0) {
+        return false;
     }
     return characters < 2;
 }

@@ -28,8 +28,9 @@ std::vector<TextWord> wordsOf(std::string_view text);
 
 // Whether a record only marks or restores text rather than translating a word or phrase: its
 // replacement holds a control character (the bracketing of words, the cutting of suffixes), or
-// its find holds one and fewer than two other characters (the clean-up of marks). A dictionary
-// without control characters has no marking records.
+// its find holds one and fewer than two other characters (the clean-up of marks), unless it
+// starts with the word mark, as the compiled files' word records do. A dictionary without control
+// characters has no marking records.
 bool isMarkingRecord(std::string_view find, std::string_view replacement);
 
 // The words of `text` that no word or phrase record of `records` translates, most frequent

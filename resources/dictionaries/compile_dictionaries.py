@@ -37,7 +37,8 @@ How a word becomes its records (the same shapes serve any word a user adds later
 Affixed forms (morphology.tsv) are generated from the stems of the word list: each rule gives the
 Indonesian and the Lampung form of a stem, and the pair becomes ordinary records of both files, in
 lower case only (which also serves Capitalised words). A pair written in the word list always wins
-over a generated one.
+over a generated one. A rule whose Indonesian pattern starts with N makes the informal forms
+(mancing for memancing), written only into Lampung.
 
 Phrases (phrases.tsv) are generated the same way for the nouns and adjectives of the word list
 ("sangat besar" is "balak temen", "rumah saya" is "nuwo keu"): ordinary phrase records, in lower
@@ -269,8 +270,23 @@ def read_rules(path):
     return rules
 
 
+def informal_nasal(stem):
+    """The informal active form of an Indonesian stem, the nasal without me- (mancing for
+    memancing, nulis, nyari, ngambil), or None where everyday Indonesian has none (beli, baca)."""
+    first, second = stem[0], stem[1:2]
+    if first in VOWELS:
+        return "ng" + stem
+    nasal = {"k": "ng", "s": "ny", "c": "ny", "t": "n", "p": "m"}.get(first)
+    if nasal is None or second not in VOWELS:
+        return None
+    return nasal + stem[1:]
+
+
 def indonesian_prefix(prefix, stem):
-    """meN-, peN-, ber-, ter- joined to an Indonesian stem by the standard sound rules."""
+    """meN-, peN-, ber-, ter- joined to an Indonesian stem by the standard sound rules; N the
+    informal nasal (None where there is none)."""
+    if prefix == "N":
+        return informal_nasal(stem)
     if prefix in ("meN", "peN"):
         head = prefix[:2]
         first, second = stem[0], stem[1:2]
@@ -320,8 +336,16 @@ def lampung_prefix(prefix, stem):
 
 
 def apply_pattern(pattern, stem, join_prefix):
+    """The form a pattern gives the stem, or None where its prefix gives the stem none."""
     prefix, suffix = pattern.split("~")
-    return (join_prefix(prefix, stem) if prefix else stem) + suffix
+    joined = join_prefix(prefix, stem) if prefix else stem
+    return None if joined is None else joined + suffix
+
+
+def is_informal(rule):
+    """A rule that makes informal Indonesian forms (mancing): written only into Lampung, as
+    reading Lampung writes the standard form."""
+    return rule.indonesian.startswith("N")
 
 
 def is_stem(entry):
@@ -346,10 +370,18 @@ def generate_affixed(entries, rules, forward, listed):
             wanted = e.direction in ("=", ">") if forward else e.direction in ("=", "<")
             if not wanted or rule.name not in e.affixes or not is_stem(e):
                 continue
-            if forward and rule.variant:
+            if (forward and rule.variant) or (not forward and is_informal(rule)):
                 continue
             indonesian = apply_pattern(rule.indonesian, e.indonesian, indonesian_prefix)
             lampung = apply_pattern(rule.lampung, e.lampung, lampung_prefix)
+            if indonesian is None:
+                continue
+            if is_informal(rule):
+                # An informal form says what its standard form says, and a listed standard form
+                # wins over the generated one (nyari is nigheu as mencari is).
+                standard = apply_pattern("me" + rule.indonesian, e.indonesian, indonesian_prefix)
+                if standard in listed:
+                    lampung = listed[standard][0]
             key, value = (indonesian, lampung) if forward else (lampung, indonesian)
             if key in listed or key in generated or key == (e.indonesian if forward else e.lampung):
                 continue

@@ -20,6 +20,9 @@ import compile_dictionaries as compiler
 
 # Rule name -> the hunspell flag (two letters, FLAG long) that gives the stem that form; a
 # circumfix is one suffix flag whose entry carries the prefix (Mk: me- ... -kan).
+# The rule of the informal nasal forms, which hunspell has no flag for.
+INFORMAL = "N-"
+
 RULE_FLAGS = {
     "meN-": "M0",
     "meN-kan": "Mk",
@@ -67,6 +70,14 @@ def main(argv=None):
         if compiler.is_stem(entry):
             stem_flags = hunspell.get(entry.indonesian, set())
             taken = [r for r in rules if RULE_FLAGS.get(r) in stem_flags]
+            # The informal nasal form (mancing) where the stem takes meN-, unless that form is an
+            # Indonesian word of its own (malu, mohon: not forms of palu and pohon) or the stem is
+            # a noun (ngakak is slang for laughing, no form of kakak).
+            informal = compiler.informal_nasal(entry.indonesian)
+            noun = "noun" in compiler.word_classes(entry)
+            if ("meN-" in taken and informal and informal not in hunspell and not noun
+                    and INFORMAL in rules):
+                taken.append(INFORMAL)
         fields[6] = " ".join(taken)
         lines[number - 1] = "\t".join(fields).rstrip("\t")
     Path(args.word_list).write_text("\n".join(lines), encoding="utf-8")

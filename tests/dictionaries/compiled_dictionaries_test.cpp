@@ -68,6 +68,8 @@ const TranslationCase kToLampung[] = {
     {"a word that only ends like the joined suffix", "punya", "ngemik"},
     {"line breaks and tabs kept", "saya\r\ndan\tkamu\n", "nyak\r\njamo\tnikeu\n"},
     {"mixed case word is not a known word", "sAya", "sAya"},
+    {"informal short forms as their standard words", "jgn pergi, aku pengen makan bgt",
+     "dang lapah, nyak ago mengan temen"},
 };
 
 // Lampung to Indonesian.
@@ -80,6 +82,10 @@ const TranslationCase kToIndonesian[] = {
     {"apostrophe inside a word", "Na'en nyak belei.", "Nanti saya beli."},
     {"negation standing alone", "Mak wak, nyak mak pandai.", "Tidak, saya tidak tahu."},
     {"a word inside a longer unknown word stays", "kanyakan dak", "kanyakan ke"},
+    {"other dialect O forms of the sources are understood", "Yo lagi maghing debingei ijo",
+     "Dia lagi sakit malam ini"},
+    {"forms the list writes only one way are read back", "nundo nyak ngigham",
+     "membuat saya rindu"},
 };
 
 // Affixed forms generated from stems of the word list (the stem, the affixes, what comes out).
@@ -150,6 +156,9 @@ const TranslationCase kJoinedToLampung[] = {
      "anek keu, kabar meu, nuwono"},
     {"apakah joined", "Apakah", "Nyowkah"},
     {"-kah written degh apart", "sudah redakah", "kak irip degh"},
+    {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
+     "di nuwo, Dak pasar, di unggak"},
+    {"words that only start like di or ke and a noun stay", "kemeja, didik", "kemeja, didik"},
 };
 
 // Phrase order: generated records for the adjectives and nouns of the word list.
@@ -181,6 +190,9 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
     {"k to ng-", "menyengat", "ngattip"},
     {"nge- before d", "membersihkan", "ngedawakke"},
     {"an attested irregular form wins over the generated one", "dimakan mendengar", "dikan nengei"},
+    {"informal nasal forms say what their standard forms say", "nyari, ngambil, Mukul",
+     "nigheu, ngakuk, Ngegindang"},
+    {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
 };
 
 const TranslationCase kPrefixedVerbsToIndonesian[] = {
@@ -193,7 +205,7 @@ const TranslationCase kNumbersToLampung[] = {
     {"units", "satu dua tiga lima", "sai ghuwo tigo limo"},
     {"tens and teens", "sepuluh, sebelas, dua puluh satu", "ngepuluh, sebelas, ghuwo puluh sai"},
     {"hundreds and thousands", "seratus, tiga ribu", "seghatus, tigo ghibeu"},
-    {"days and time words", "Selasa malam, tadi", "Selasa bingei, jeno"},
+    {"days and time words", "Selasa malam, tadi", "Selasa bingei, jenno"},
 };
 
 class ToLampung : public ::testing::TestWithParam<TranslationCase> {};
@@ -286,6 +298,8 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
         // A joined form whose parts were translated is known; one whose rest is unknown is not,
         // and the clitics standing alone are words of their own.
         {kLampung, "Dianek dixyz DAKNUWO dinding keu meu no kabarmeu", {"dixyz", "dinding"}},
+        // Words that a cut would leave with a stem of one letter (i and -no, u and -lah).
+        {kLampung, "Ino ulah ano INO xyzzy ulahno", {"xyzzy"}},
     };
     for (const Case& c : cases) {
         const Dictionary& dictionary = dictionaryAt(c.path);
@@ -326,6 +340,11 @@ TEST(CompiledDictionaries, UserWordsWinOverGeneratedPhrasesAndJoinedForms) {
          "Lamban keu balak temen"},
         {kLampung, WordSide::lampung, {{"di desa", "dianek"}}, "Dianek mettei", "Di desa kalian"},
         {kLampung, WordSide::lampung, {{"dusun", "anek"}}, "dianek, DIANEK", "di dusun, DI DUSUN"},
+        {kLampung,
+         WordSide::lampung,
+         {{"tersebut", "ino"}},
+         "Ino, INO ino",
+         "Tersebut, TERSEBUT tersebut"},
     };
     for (const Case& c : cases) {
         const std::vector<Record>& shipped = dictionaryAt(c.path).records;

@@ -48,6 +48,7 @@ TEST(UnknownWords, MarkingRecordsAreTheOnesThatWriteOrClearMarks) {
          "a",
          "A", true},                                       // restores a capital
         {"\x01", "", true},                                // clears a mark
+        {"\x01i\x02\x05\x06\x05", "itu", false},           // a word cut to one letter
         {"mu\x02", "\x02 meu", true},                      // cuts a suffix
         {"\x01saya\x02", "nyak", false},                   // a word
         {"\x01hari\x02 \x01ini\x02", "dawah ijo", false},  // a phrase
