@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/word_hints.h"
 #include "core/file_io.h"
 #include "core/utf8.h"
 #include "engine/document.h"
@@ -15,6 +16,9 @@ namespace {
 std::filesystem::path pathFromUtf8(const std::string& name) {
     return std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
+
+// At most this many notices about the user's word list go into one message.
+constexpr std::size_t kNoticesShown = 10;
 
 std::string windowText(Message message, std::initializer_list<MessageField> fields = {}) {
     return messageText(message, Audience::window, fields);
@@ -164,7 +168,19 @@ void MainController::save() {
     }
     const std::filesystem::path path = pathFromUtf8(name);
     std::error_code ignored;
-    if (std::filesystem::exists(path, ignored)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        // Nothing to ask: a folder, a FIFO or a device is not replaced by a document.
+        const FileError refused =
+            std::filesystem::is_directory(status)
+                ? FileError(path, "is a folder, not a file", FileProblem::folder)
+                : FileError(path, "is not a regular file", FileProblem::notRegularFile);
+        view_.showMessage(messageLines({windowText(Message::documentNotSaved), name,
+                                        fileProblemText(refused, Audience::window)}),
+                          std::string(kTitleInformation));
+        return;
+    }
+    if (std::filesystem::exists(status)) {
         // A read-only document was marked so on purpose: replacing it is asked in those words.
         const std::string question =
             isReadOnlyFile(path)
@@ -323,12 +339,17 @@ void MainController::markUnknownWords(const TranslationReport& report) {
     // The last pass made the translation on screen, from the source as it now stands. Without
     // a dictionary no word is known or unknown.
     if (report.passes.empty() || report.passes.back().end == PassEnd::unreadable) {
-        view_.markUnknownWords({});
+        view_.markUnknownWords({}, false);
+        return;
+    }
+    const std::string target = view_.targetText();
+    if (target.size() > kMarkedTranslationBytes) {
+        view_.markUnknownWords({}, true);
         return;
     }
     const TranslationPass& last = report.passes.back();
     view_.markUnknownWords(
-        unknownWordsInTranslation(view_.sourceText(), view_.targetText(), last.records, last.hits));
+        unknownWordsInTranslation(view_.sourceText(), target, last.records, last.hits), false);
 }
 
 void MainController::tellProblems(const TranslationReport& report) {
@@ -343,11 +364,16 @@ void MainController::tellProblems(const TranslationReport& report) {
         }
     }
     // What the user's word list had to say (a skipped line, a file that cannot be read) is told
-    // once, together, until it no longer applies.
+    // once, together, until it no longer applies; the first few of many, and how many more, so
+    // the message fits on the screen.
     if (!notices.empty()) {
         std::string text;
-        for (const std::string& notice : notices) {
-            text += (text.empty() ? "" : "\r\n") + notice;
+        for (std::size_t i = 0; i < notices.size() && i < kNoticesShown; ++i) {
+            text += (text.empty() ? "" : "\r\n") + notices[i];
+        }
+        if (notices.size() > kNoticesShown) {
+            text += "\r\n... dan " + std::to_string(notices.size() - kNoticesShown) +
+                    " pemberitahuan lainnya";
         }
         view_.showMessage(text, std::string(kTitleInformation));
     }

@@ -33,9 +33,13 @@ public:
     virtual std::string targetText() const = 0;
     virtual void setTargetText(const std::string& text) = 0;
     // The words of the translation that no record translated, as they stand in targetText(),
-    // told after every translation; an empty list takes the marks away. A view that shows no
-    // marks may leave this as it is.
-    virtual void markUnknownWords(const std::vector<TextSpan>& words) { (void)words; }
+    // told after every translation; an empty list takes the marks away. `leftOut`: the
+    // translation is too long for its words to be looked at, and the view says so instead. A view
+    // that shows no marks may leave this as it is.
+    virtual void markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) {
+        (void)words;
+        (void)leftOut;
+    }
 
     // Status panel 1 (the direction) and panel 3 (the characters left).
     virtual void setDirectionPanel(const std::string& text, const std::string& toolTip) = 0;

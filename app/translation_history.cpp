@@ -28,7 +28,12 @@ TranslationHistory::TranslationHistory(std::filesystem::path file, std::string u
     : history_(std::move(file)), unavailable_(std::move(unavailable)), tell_(std::move(tell)) {}
 
 const History& TranslationHistory::entries() {
-    load();
+    if (!loaded_) {
+        load();
+    } else if (history_.savesToFile()) {
+        // Another window may have added to the file since.
+        tellAbout(history_.load());
+    }
     return history_;
 }
 
@@ -40,7 +45,10 @@ void TranslationHistory::load() {
     if (history_.file().empty()) {
         return;
     }
-    const History::LoadReport report = history_.load();
+    tellAbout(history_.load());
+}
+
+void TranslationHistory::tellAbout(const History::LoadReport& report) {
     const std::string file = utf8(history_.file());
     switch (report.outcome) {
         case History::LoadReport::Outcome::loaded:
@@ -73,18 +81,13 @@ void TranslationHistory::record(HistoryEntry entry) {
     }
     load();
     entry.directionFlag.assign(1, isIndonesianToLampung(entry.directionFlag) ? '0' : '1');
-    const HistoryEntry* newest = history_.newest();
-    if (newest && newest->source == entry.source && newest->translation == entry.translation &&
-        newest->directionFlag == entry.directionFlag) {
-        return;
-    }
     if (entry.time == 0) {
         entry.time = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
     }
     if (history_.file().empty()) {
-        history_.add(std::move(entry));  // kept in memory: there is no file to write
+        history_.add(std::move(entry), true);  // kept in memory: there is no file to write
         if (!toldNotSaved_) {
             toldNotSaved_ = true;
             tell_(messageLines(
@@ -93,8 +96,11 @@ void TranslationHistory::record(HistoryEntry entry) {
         return;
     }
     try {
-        history_.add(std::move(entry));
-        toldNotSaved_ = false;
+        const bool saving = history_.savesToFile();
+        tellAbout(history_.add(std::move(entry), true));
+        if (saving && history_.savesToFile()) {
+            toldNotSaved_ = false;
+        }
     } catch (const FileError& error) {
         if (!toldNotSaved_) {
             toldNotSaved_ = true;

@@ -12,9 +12,9 @@ namespace tarvo {
 // The history file in the user's data folder. Throws FileError when the system names no folder.
 std::filesystem::path userHistoryFile();
 
-// The main window's history: read once, when it is first needed, and added to after each
-// translation. What goes wrong with the file is told to the user once, in Indonesian, and never
-// stops the window: the history then lives for this run only.
+// The main window's history: read when it is first needed and each time it is shown, and added
+// to after each translation. What goes wrong with the file is told to the user once, in Indonesian,
+// and never stops the window: the history then lives for this run only.
 class TranslationHistory {
 public:
     using Tell = std::function<void(const std::string& text)>;
@@ -26,11 +26,13 @@ public:
     // translation again right after itself is kept once.
     void record(HistoryEntry entry);
 
-    // The history as loaded and recorded so far (reads the file on first use).
+    // The history as the file holds it now, with what could not be written to it this run.
     const History& entries();
 
 private:
     void load();
+    // Tells the user what reading the file found, if anything is worth telling.
+    void tellAbout(const History::LoadReport& report);
 
     History history_;
     std::string unavailable_;

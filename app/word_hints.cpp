@@ -61,6 +61,11 @@ std::string unknownWordsToolTip(std::size_t count) {
     return std::to_string(count) + " kata tidak dikenal";
 }
 
+std::string unknownWordsLeftOutToolTip(std::size_t limitBytes) {
+    return "Terjemahan ini lebih dari " + std::to_string(limitBytes >> 10) +
+           " KiB: kata yang tidak dikenal tidak ditandai.";
+}
+
 std::string wordDetailsToolTip(std::string_view word, WordSide side,
                                std::span<const WordDetails> found) {
     std::string text;

@@ -14,8 +14,15 @@
 
 namespace tarvo {
 
+// A translation longer than this has no unknown words marked: finding them costs time in
+// proportion to its words, on top of translating, and the window would stop answering for a
+// moment on a long document. The window says they are left out.
+inline constexpr std::size_t kMarkedTranslationBytes = std::size_t{256} << 10;
+
 // "3 kata tidak dikenal"; nothing when every word was translated.
 std::string unknownWordsToolTip(std::size_t count);
+// What the translation's tool tip says when it is too long for its unknown words to be marked.
+std::string unknownWordsLeftOutToolTip(std::size_t limitBytes);
 
 // What a tool tip says about `word`: each entry found, its translation, variants and note.
 // `side` is the language the word was found in. Empty when nothing was found.

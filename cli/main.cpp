@@ -91,11 +91,27 @@ std::string escaped(const std::string& text) {
     return out;
 }
 
+// The user's word list as explain and the warnings name it: its path, or its file name when the
+// system names no folder for it (then no record of it is ever applied).
+std::string userWordsName() {
+    try {
+        return tarvo::utf8FromPath(tarvo::wordListPath());
+    } catch (const tarvo::FileError&) {
+        return std::string(tarvo::kWordListFileName);
+    }
+}
+
+// Each record by the file it comes from and its line there: the dictionary, or the user's list.
 void explain(const std::string& dictionary, const std::vector<tarvo::RecordHit>& hits, bool all) {
-    const std::string name = tarvo::cli::escapeControls(dictionary);
+    const std::string dictionaryName = tarvo::cli::escapeControls(dictionary);
+    std::string userName;
     for (const tarvo::RecordHit& hit : hits) {
         if (all || !tarvo::isMarkingRecord(hit.find, hit.replacement)) {
-            std::cerr << name << ':' << hit.line << ": \"" << escaped(hit.find) << "\" -> \""
+            if (hit.source == tarvo::RecordSource::userWords && userName.empty()) {
+                userName = tarvo::cli::escapeControls(userWordsName());
+            }
+            std::cerr << (hit.source == tarvo::RecordSource::userWords ? userName : dictionaryName)
+                      << ':' << hit.line << ": \"" << escaped(hit.find) << "\" -> \""
                       << escaped(hit.replacement) << "\" x" << hit.count << '\n';
         }
     }
@@ -129,7 +145,8 @@ bool reportPass(const tarvo::TranslationPass& pass, const std::string& path,
             return true;
         case tarvo::PassEnd::unreadable:
         case tarvo::PassEnd::tooLong:
-            printError(tarvo::passProblemText(pass, path, tarvo::Audience::commandLine));
+            printError(
+                tarvo::passProblemText(pass, path, tarvo::Audience::commandLine, userWordsName()));
             return false;
         case tarvo::PassEnd::endsInsideRecord:
             printError("warning: " +
@@ -262,21 +279,25 @@ void addOptions(CLI::App& app, Options& options) {
                        "Apply exactly this dictionary file's records, in order, with no swap")
             ->check(fileName)
             ->excludes(to);
-    app.add_option("--lint", options.lint,
-                   "Check a dictionary file instead of translating: one line per finding, exit "
-                   "status 1 when there are any")
-        ->check(fileName)
-        ->excludes(to)
-        ->excludes(dictionary)
-        ->excludes(text)
-        ->excludes("files");
-    app.add_flag("--explain{words}", options.explainWhat,
-                 "List on standard error each word or phrase record that changed the text; "
-                 "--explain=all lists the marking records too")
-        ->check(CLI::IsMember({"words", "all"}));
-    app.add_flag("--unknown", options.listing.unknown,
-                 "Instead of the translation, list the words no word or phrase record "
-                 "translated, with their counts, most frequent first");
+    auto* lint = app.add_option("--lint", options.lint,
+                                "Check a dictionary file instead of translating: one line per "
+                                "finding, exit status 1 when there are any")
+                     ->check(fileName)
+                     ->excludes(to)
+                     ->excludes(dictionary)
+                     ->excludes(text)
+                     ->excludes("files");
+    auto* explainFlag =
+        app.add_flag("--explain{words}", options.explainWhat,
+                     "List on standard error each word or phrase record that changed the text, "
+                     "by its file and line (your word list's for your own words); "
+                     "--explain=all lists the marking records too")
+            ->check(CLI::IsMember({"words", "all"}));
+    auto* unknownFlag = app.add_flag("--unknown", options.listing.unknown,
+                                     "Instead of the translation, list the words no word or phrase "
+                                     "record translated, with their counts, most frequent first");
+    // Checking a file translates nothing, so there is nothing to explain or list.
+    lint->excludes(explainFlag)->excludes(unknownFlag);
     app.add_flag("--no-user-words", options.noUserWords,
                  "Leave out your own word list (" + std::string(tarvo::kWordListFileName) +
                      " in your data folder) and use the shipped dictionaries alone");

@@ -84,8 +84,11 @@ std::string describeCharacters(const std::vector<char32_t>& characters) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
         out += code;
-        out += ' ';
-        appendUtf8(out, c);
+        // A control character shows nothing, or breaks the message's line.
+        if (c >= 0x20 && !(c >= 0x7F && c <= 0x9F)) {
+            out += ' ';
+            appendUtf8(out, c);
+        }
     }
     return out;
 }

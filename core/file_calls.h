@@ -17,6 +17,14 @@ inline constexpr int kFileExists = 80;
 inline constexpr int kFileExists = EEXIST;
 #endif
 
+// The code tryLock returns while another holder has the lock (EWOULDBLOCK;
+// ERROR_LOCK_VIOLATION on Windows).
+#ifdef _WIN32
+inline constexpr int kLockHeld = 33;
+#else
+inline constexpr int kLockHeld = EWOULDBLOCK;
+#endif
+
 // What a file write needs to know of the file it replaces.
 struct FileStatus {
     bool regular = false;
@@ -63,6 +71,14 @@ public:
     // Replaces `to` with `from` in one step.
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual int remove(const std::filesystem::path& path) = 0;
+
+    // Opens the lock file `path`, creating it when missing, and takes its exclusive lock without
+    // waiting: kLockHeld while another holder has it, and the handle is then already released.
+    // The lock belongs to the handle, so two handles in one process exclude each other as two
+    // processes do; it goes when the handle is released, also when the process dies.
+    virtual int tryLock(const std::filesystem::path& path, Handle& handle) = 0;
+    // Gives the lock up and releases the handle.
+    virtual int unlock(Handle handle) = 0;
 };
 
 // The running system's calls.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,39 @@ public:
 
     int remove(const std::filesystem::path& path) override {
         return errorOf(::unlink(path.c_str()));
+    }
+
+    int tryLock(const std::filesystem::path& path, Handle& handle) override {
+        // Read access is all a lock needs, so a lock file someone else made still serves. Not
+        // blocking: a FIFO put in its place must not hang the opening.
+        const int file = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (file < 0) {
+            return errno;
+        }
+        struct stat info {};
+        const int error = ::fstat(file, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : EINVAL;
+        if (error != 0) {
+            ::close(file);
+            return error;
+        }
+        // flock, not fcntl: its lock belongs to the open file, not to the process, so two
+        // holders in one process exclude each other too.
+        int result;
+        while ((result = ::flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        if (result != 0) {
+            const int error = errno == EWOULDBLOCK ? kLockHeld : errno;
+            ::close(file);
+            return error;
+        }
+        handle = file;
+        return 0;
+    }
+
+    int unlock(Handle handle) override {
+        const int unlocked = errorOf(::flock(fd(handle), LOCK_UN));
+        const int closed = errorOf(::close(fd(handle)));
+        return unlocked != 0 ? unlocked : closed;
     }
 };
 

@@ -115,6 +115,33 @@ public:
         return lastError(DeleteFileW(path.c_str()));
     }
 
+    int tryLock(const std::filesystem::path& path, Handle& handle) override {
+        // Shared open, so every holder can open the file; the lock on its first byte is what
+        // excludes, and it belongs to the handle.
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return int(GetLastError());
+        }
+        OVERLAPPED start{};
+        if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &start)) {
+            const DWORD error = GetLastError();
+            CloseHandle(file);
+            return error == ERROR_IO_PENDING ? kLockHeld : int(error);
+        }
+        handle = reinterpret_cast<Handle>(file);
+        return 0;
+    }
+
+    int unlock(Handle handle) override {
+        OVERLAPPED start{};
+        const int unlocked = lastError(UnlockFileEx(handleOf(handle), 0, 1, 0, &start));
+        const int closed = lastError(CloseHandle(handleOf(handle)));
+        return unlocked != 0 ? unlocked : closed;
+    }
+
 private:
     static int replace(const std::filesystem::path& from, const std::filesystem::path& to,
                        bool exists) {

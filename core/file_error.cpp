@@ -27,4 +27,15 @@ FileError FileError::fromSystem(std::filesystem::path path, int systemCode) {
     return FileError(std::move(path), std::move(text), systemCode);
 }
 
+FileError FileError::fromErrorCode(std::filesystem::path path, const std::error_code& error) {
+    // The library gives errno values on POSIX; on Windows the system's own numbers, unless it
+    // translated them to errno values itself.
+#ifdef _WIN32
+    if (error.category() != std::system_category()) {
+        return FileError(std::move(path), error.message());
+    }
+#endif
+    return fromSystem(std::move(path), error.value());
+}
+
 }  // namespace tarvo

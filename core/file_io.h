@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/system_error.h"
 
@@ -23,6 +24,10 @@ enum class FileProblem {
     cannotEncode,           // the text holds characters the file's encoding cannot hold
     folderRefusesNewFiles,  // the folder (the detail) lets no new file be made, which saving needs
     noUserFolder,           // the system names no folder for the user's own files
+    linkLoop,               // symbolic links that lead round in a circle, or too many in a row
+    nameTooLong,            // a name longer than the system allows
+    busy,                   // in use: another program holds the file or its lock
+    deviceError,            // the storage device failed to read or write
     other,                  // any other problem; the reason gives the system's words
 };
 
@@ -41,6 +46,8 @@ public:
               std::string detail = {}, int systemCode = 0);
     // The system's reason for its error code.
     static FileError fromSystem(std::filesystem::path path, int systemCode);
+    // The same for an error the C++ library's file functions reported.
+    static FileError fromErrorCode(std::filesystem::path path, const std::error_code& error);
 
     const std::filesystem::path& path() const { return path_; }
     const std::string& reason() const { return reason_; }
@@ -66,7 +73,8 @@ std::string readWholeFile(const std::filesystem::path& path,
 // is written through: the file it leads to is replaced and the link stays. An existing file
 // keeps its permission bits, and its owner and group where the system allows; a new one gets
 // the usual permissions for new files. A folder that refuses the temporary file is named in
-// the error.
+// the error. A folder, FIFO or device in the file's place is refused. The new file takes the
+// old one's name, so a hard link to the old file keeps the old bytes.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileCalls& calls);
@@ -75,6 +83,13 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 // this process may not write: replacing it is for the user to confirm.
 bool isReadOnlyFile(const std::filesystem::path& path);
 bool isReadOnlyFile(const std::filesystem::path& path, FileCalls& calls);
+
+// Whether a failure to create a file in a folder (the system's code) is the folder refusing new
+// files: no permission, a read-only medium, no space left.
+bool folderRefusesNewFiles(int systemCode);
+// The error for `path` when its folder refuses the new file that saving it needs.
+FileError folderRefusalError(const std::filesystem::path& path, const std::filesystem::path& folder,
+                             int systemCode);
 
 // Creates the file when missing and lets its owner write it. Throws FileError when it cannot,
 // or when the name is not a regular file.

@@ -42,9 +42,11 @@ std::filesystem::path followLinks(const std::filesystem::path& path, FileCalls& 
     throw FileError::fromSystem(path, ELOOP);
 }
 
+}  // namespace
+
 // The codes come from the platform's file calls: errno values, or the system's own error
 // numbers on Windows.
-bool folderRefusesFiles(int code) {
+bool folderRefusesNewFiles(int code) {
 #ifdef _WIN32
     constexpr int kAccessDenied = 5, kWriteProtect = 19, kHandleDiskFull = 39, kDiskFull = 112;
     return code == kAccessDenied || code == kWriteProtect || code == kHandleDiskFull ||
@@ -54,7 +56,14 @@ bool folderRefusesFiles(int code) {
 #endif
 }
 
-}  // namespace
+FileError folderRefusalError(const std::filesystem::path& path, const std::filesystem::path& folder,
+                             int code) {
+    return FileError(path,
+                     "the folder " + utf8FromPath(folder) +
+                         " does not let a new file be made in it, which saving needs (" +
+                         FileError::fromSystem(folder, code).reason() + ")",
+                     FileProblem::folderRefusesNewFiles, utf8FromPath(folder), code);
+}
 
 bool isReadOnlyFile(const std::filesystem::path& path) {
     return isReadOnlyFile(path, systemFileCalls());
@@ -96,6 +105,11 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (replacing && old.folder) {
         throw FileError(path, "is a folder, not a file", FileProblem::folder);
     }
+    // A FIFO or a device is no file to replace: a regular file in its place would take it from
+    // whatever else uses it.
+    if (replacing && !old.regular) {
+        throw FileError(path, "is not a regular file", FileProblem::notRegularFile);
+    }
 
     // The temporary file is created with the permissions it ends with where that is known, so
     // the bytes are never readable by more people than the old file allowed; a new file gets
@@ -107,12 +121,8 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
         temporary = temporaryNameFor(folder, file);
         error = calls.createNew(temporary, replacing ? 0600 : 0666, handle);
     }
-    if (error != 0 && folderRefusesFiles(error)) {
-        throw FileError(path,
-                        "the folder " + utf8FromPath(folder) +
-                            " does not let a new file be made in it, which saving needs (" +
-                            FileError::fromSystem(folder, error).reason() + ")",
-                        FileProblem::folderRefusesNewFiles, utf8FromPath(folder), error);
+    if (error != 0 && folderRefusesNewFiles(error)) {
+        throw folderRefusalError(path, folder, error);
     }
     if (error != 0) {
         throw FileError::fromSystem(path, error);

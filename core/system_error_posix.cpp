@@ -30,6 +30,15 @@ FileProblem fileProblemOf(int systemCode) {
         case ENOSPC:
         case EDQUOT:
             return FileProblem::diskFull;
+        case ELOOP:
+            return FileProblem::linkLoop;
+        case ENAMETOOLONG:
+            return FileProblem::nameTooLong;
+        case EBUSY:
+        case ETXTBSY:
+            return FileProblem::busy;
+        case EIO:
+            return FileProblem::deviceError;
         default:
             return FileProblem::other;
     }

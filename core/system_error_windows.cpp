@@ -42,9 +42,18 @@ FileProblem fileProblemOf(int systemCode) {
         case ERROR_DIRECTORY:  // a folder's name that names no folder
             return FileProblem::missing;
         case ERROR_ACCESS_DENIED:
-        case ERROR_SHARING_VIOLATION:
         case ERROR_WRITE_PROTECT:
             return FileProblem::noPermission;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return FileProblem::busy;
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return FileProblem::linkLoop;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return FileProblem::nameTooLong;
+        case ERROR_CRC:
+        case ERROR_IO_DEVICE:
+            return FileProblem::deviceError;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
         case kDiskQuotaExceeded:

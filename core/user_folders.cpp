@@ -1,5 +1,10 @@
 #include "core/user_folders.h"
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 #include <cstdlib>
 
 #include "core/file_io.h"
@@ -18,6 +23,19 @@ std::filesystem::path fromEnvironment(const char* name) {
 
 }  // namespace
 
+#ifndef _WIN32
+std::filesystem::path homeFolder() {
+    const std::filesystem::path home = fromEnvironment("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) {
+        return account->pw_dir;
+    }
+    return {};
+}
+#endif
+
 std::filesystem::path userDataFolder() {
 #ifdef _WIN32
     const std::filesystem::path appData = applicationDataFolder();
@@ -32,11 +50,13 @@ std::filesystem::path userDataFolder() {
     if (xdg.is_absolute()) {
         return xdg / kProductFolder;
     }
-    const std::filesystem::path home = fromEnvironment("HOME");
+    const std::filesystem::path home = homeFolder();
     if (home.is_absolute()) {
         return home / ".local" / "share" / kProductFolder;
     }
-    throw FileError("$HOME", "neither XDG_DATA_HOME nor HOME names an absolute folder",
+    throw FileError("$HOME",
+                    "neither XDG_DATA_HOME nor HOME (nor the account's home) names an absolute "
+                    "folder",
                     FileProblem::noUserFolder);
 #endif
 }

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvo {
 
-// One find-and-replace pair, in UTF-8, with the line its find field starts on.
+// Where a record comes from: the dictionary file, or the user's word list that joins it.
+enum class RecordSource : std::uint8_t { dictionary, userWords };
+
+// One find-and-replace pair, in UTF-8, with the line its find field starts on (for the user's
+// words, the line of the word list that made it).
 struct Record {
     std::size_t line = 0;
     std::string find;
     std::string replacement;
+    RecordSource source = RecordSource::dictionary;
 };
 
 struct Dictionary {

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -40,6 +41,28 @@ bool exceedsLimit(std::size_t textBytes, std::size_t count, const Record& record
     }
     std::size_t growth = record.replacement.size() - record.find.size();
     return growth > (limitBytes - std::min(limitBytes, textBytes)) / count;
+}
+
+// Rewrites the `count` matches of the record's find in `text`, leftmost first, building the new
+// text in `out` (kept between calls for its memory); notes in `inserted`, when given, where each
+// replacement starts in the new text.
+void rewriteMatches(std::string& text, const Record& record, std::size_t count, std::string& out,
+                    std::vector<std::size_t>* inserted) {
+    const std::string& find = record.find;
+    out.clear();
+    out.reserve(text.size() - count * find.size() + count * record.replacement.size());
+    std::size_t from = 0;
+    for (std::size_t at = findBytes(text, find); at != std::string::npos;
+         at = findBytes(text, find, from)) {
+        out.append(text, from, at - from);
+        if (inserted != nullptr) {
+            inserted->push_back(out.size());
+        }
+        out.append(record.replacement);
+        from = at + find.size();
+    }
+    out.append(text, from, std::string::npos);
+    text.swap(out);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -870,6 +893,7 @@ Substitution IndexedEngine::run(std::size_t limitBytes) {
         }
         if (exceedsLimit(size_, count, record, limitBytes)) {
             result.stoppedAtLine = record.line;
+            result.stoppedIn = record.source;
             break;
         }
         const bool last = i + 1 == records_.size();
@@ -883,7 +907,7 @@ Substitution IndexedEngine::run(std::size_t limitBytes) {
         }
         applyMatches(record, !last && !dense);
         size_ = size_ - count * record.find.size() + count * record.replacement.size();
-        result.hits.push_back({record.line, record.find, record.replacement, count});
+        result.hits.push_back({record.line, record.find, record.replacement, count, record.source});
         if (!last && !dense) {
             rescanAround(after);
         }
@@ -950,28 +974,18 @@ Substitution substituteFiltered(std::string_view text, std::span<const Record> r
         }
         if (exceedsLimit(result.text.size(), count, record, limitBytes)) {
             result.stoppedAtLine = record.line;
+            result.stoppedIn = record.source;
             break;
         }
-        out.clear();
-        out.reserve(result.text.size() - count * find.size() + count * record.replacement.size());
         inserted.clear();
-        std::size_t from = 0;
-        for (std::size_t at = findBytes(result.text, find); at != std::string::npos;
-             at = findBytes(result.text, find, from)) {
-            out.append(result.text, from, at - from);
-            inserted.push_back(out.size());
-            out.append(record.replacement);
-            from = at + find.size();
-        }
-        out.append(result.text, from, std::string::npos);
-        result.text.swap(out);
+        rewriteMatches(result.text, record, count, out, &inserted);
         // Only the replacements and the byte on either side of them can bring new pairs.
         const std::string_view now = result.text;
         for (std::size_t at : inserted) {
             const std::size_t first = at == 0 ? 0 : at - 1;
             present.add(now.substr(first, at - first + record.replacement.size() + 1));
         }
-        result.hits.push_back({record.line, find, record.replacement, count});
+        result.hits.push_back({record.line, find, record.replacement, count, record.source});
     }
     return result;
 }
@@ -992,6 +1006,157 @@ Substitution substituteIndexed(std::string_view text, std::span<const Record> re
     automaton.build(records, active);
     IndexedEngine engine(records, automaton, text, blockBytes, keptMatches);
     return engine.run(limitBytes);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kPairKeys = 65536;
+constexpr std::size_t kKeys = kPairKeys + 256;
+
+// What a find opens with: its first two bytes, or its one byte.
+std::size_t openingKey(std::string_view find) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(find.data());
+    return find.size() == 1 ? kPairKeys + bytes[0] : (std::size_t{bytes[0]} << 8) | bytes[1];
+}
+
+}  // namespace
+
+// The bytes and pairs the text holds now, exactly (unlike BytePairs, which keeps what the text
+// once held: a word's letters are each marked on their own first, and a superset would keep
+// every record that opens with any of its letters in the running); which openings have a record
+// waiting; and the waiting records, smallest number first.
+struct PreparedRecords::Scratch {
+    std::bitset<kKeys> present;
+    std::bitset<kKeys> listed;
+    // Every key set in either, once, to clear them after the text.
+    std::bitset<kKeys> touchedBits;
+    std::vector<std::uint32_t> touched;
+    void touch(std::uint32_t key) {
+        if (!touchedBits.test(key)) {
+            touchedBits.set(key);
+            touched.push_back(key);
+        }
+    }
+    struct Next {
+        std::uint32_t record;
+        std::uint32_t at;   // its place in order_
+        std::uint32_t key;  // the opening it is listed under
+        bool operator>(const Next& other) const { return record > other.record; }
+    };
+    std::vector<Next> heap;
+};
+
+PreparedRecords::PreparedRecords(std::span<const Record> records)
+    : records_(records), start_(kKeys + 1, 0), scratch_(std::make_unique<Scratch>()) {
+    for (const Record& record : records) {
+        if (canChange(record)) {
+            ++start_[openingKey(record.find) + 1];
+        }
+    }
+    for (std::size_t k = 0; k < kKeys; ++k) {
+        start_[k + 1] += start_[k];
+    }
+    order_.resize(start_[kKeys]);
+    std::vector<std::uint32_t> filled(start_.begin(), start_.end() - 1);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (canChange(records[i])) {
+            order_[filled[openingKey(records[i].find)]++] = static_cast<std::uint32_t>(i);
+        }
+    }
+}
+
+PreparedRecords::~PreparedRecords() = default;
+
+Substitution PreparedRecords::substitute(std::string_view text) {
+    const std::size_t limitBytes = textLimitFor(text.size());
+    if (preferIndexed(text.size(), records_)) {
+        return substituteIndexed(text, records_, limitBytes);
+    }
+    Scratch& s = *scratch_;
+    const auto later = std::greater<Scratch::Next>();
+    // Puts the first record of `key` numbered after `after` in line.
+    auto list = [&](std::uint32_t key, std::int64_t after) {
+        const auto first = order_.begin() + start_[key];
+        const auto last = order_.begin() + start_[key + 1];
+        const auto next = std::upper_bound(first, last, after, [](std::int64_t a, std::uint32_t r) {
+            return a < std::int64_t{r};
+        });
+        if (next == last) {
+            return;
+        }
+        s.touch(key);
+        s.listed.set(key);
+        s.heap.push_back({*next, static_cast<std::uint32_t>(next - order_.begin()), key});
+        std::push_heap(s.heap.begin(), s.heap.end(), later);
+    };
+    // The text's openings now; a record whose opening appears waits its turn after `after`.
+    auto survey = [&](std::string_view now, std::int64_t after) {
+        for (std::uint32_t key : s.touched) {
+            s.present.reset(key);
+        }
+        const auto* bytes = reinterpret_cast<const unsigned char*>(now.data());
+        auto hold = [&](std::uint32_t key) {
+            if (s.present.test(key)) {
+                return;
+            }
+            s.touch(key);
+            s.present.set(key);
+            if (!s.listed.test(key)) {
+                list(key, after);
+            }
+        };
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            hold(static_cast<std::uint32_t>(kPairKeys + bytes[i]));
+            if (i + 1 < now.size()) {
+                hold(static_cast<std::uint32_t>((std::size_t{bytes[i]} << 8) | bytes[i + 1]));
+            }
+        }
+    };
+
+    Substitution result;
+    result.text = std::string(text);
+    survey(result.text, -1);
+    std::string out;
+    while (!s.heap.empty()) {
+        std::pop_heap(s.heap.begin(), s.heap.end(), later);
+        const Scratch::Next turn = s.heap.back();
+        s.heap.pop_back();
+        // An opening the text no longer holds leaves the line until it comes back.
+        if (!s.present.test(turn.key)) {
+            s.listed.reset(turn.key);
+            continue;
+        }
+        if (turn.at + 1 < start_[turn.key + 1]) {
+            s.heap.push_back({order_[turn.at + 1], turn.at + 1, turn.key});
+            std::push_heap(s.heap.begin(), s.heap.end(), later);
+        } else {
+            s.listed.reset(turn.key);
+        }
+        const Record& record = records_[turn.record];
+        const std::string& find = record.find;
+        const std::size_t count = countMatches(result.text, find);
+        if (count == 0) {
+            continue;
+        }
+        if (exceedsLimit(result.text.size(), count, record, limitBytes)) {
+            result.stoppedAtLine = record.line;
+            result.stoppedIn = record.source;
+            break;
+        }
+        rewriteMatches(result.text, record, count, out, nullptr);
+        survey(result.text, turn.record);
+        result.hits.push_back({record.line, find, record.replacement, count, record.source});
+    }
+    for (std::uint32_t key : s.touched) {
+        s.present.reset(key);
+        s.listed.reset(key);
+        s.touchedBits.reset(key);
+    }
+    s.touched.clear();
+    s.heap.clear();
+    return result;
 }
 
 bool preferIndexed(std::size_t textBytes, std::span<const Record> records) {

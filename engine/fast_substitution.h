@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/dictionary.h"
 #include "engine/substitution.h"
@@ -35,5 +38,31 @@ Substitution substituteFiltered(std::string_view text, std::span<const Record> r
 
 // True when substituteIndexed is expected to beat substituteFiltered on this input.
 bool preferIndexed(std::size_t textBytes, std::span<const Record> records);
+
+// For many short texts through the same records, one at a time (the words of a text, each
+// alone): exactly what substitute(text, records) gives for each. The filtered passes look at
+// every record for every text; here the records are indexed once by what their find opens with
+// (its first two bytes, or its byte), and a text visits, in record order, only the records whose
+// opening it holds when their turn comes: no other can match. A long text goes to
+// substituteIndexed as substitute() sends it. The records must outlive this; one text at a time
+// (it keeps its working space).
+class PreparedRecords {
+public:
+    explicit PreparedRecords(std::span<const Record> records);
+    ~PreparedRecords();
+    PreparedRecords(const PreparedRecords&) = delete;
+    PreparedRecords& operator=(const PreparedRecords&) = delete;
+
+    Substitution substitute(std::string_view text);
+
+private:
+    struct Scratch;
+    std::span<const Record> records_;
+    // Record numbers by opening: key k's records are at order_[start_[k]] to
+    // order_[start_[k + 1]], ascending. Keys 0 to 65535 are byte pairs, 65536 and on single bytes.
+    std::vector<std::uint32_t> start_;
+    std::vector<std::uint32_t> order_;
+    std::unique_ptr<Scratch> scratch_;
+};
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/file_io.h"
+#include "core/file_lock.h"
 #include "core/utf8.h"
 #include "engine/messages.h"
 
@@ -199,73 +200,166 @@ std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, s
     return entries;
 }
 
-History::History(std::filesystem::path file) : file_(std::move(file)) {}
+namespace {
 
-History::LoadReport History::load() {
-    LoadReport report;
-    entries_.clear();
-    keepFile_ = false;
-    std::string bytes;
-    try {
-        // Twice the size the history keeps: a file larger than that was not written by it.
-        bytes = readWholeFile(file_, 2 * kHistoryBytes);
-    } catch (const FileError& error) {
-        std::error_code ignored;
-        if (!std::filesystem::exists(file_, ignored)) {
-            report.outcome = LoadReport::Outcome::missing;
-            return report;
-        }
-        // The file may still hold the user's translations (a permission set wrong, a disk
-        // that failed for a moment): it must not be replaced by a history that lost them.
-        keepFile_ = true;
-        report.outcome = LoadReport::Outcome::unreadable;
-        report.reason = fileProblemText(error, Audience::window);
-        return report;
-    }
-    std::string why;
-    std::optional<std::vector<HistoryEntry>> entries = decodeHistory(bytes, &why);
-    if (!entries) {
-        report.outcome = LoadReport::Outcome::damaged;
-        report.reason = why;
-        const std::filesystem::path aside = asideName(file_);
-        std::error_code error;
-        std::filesystem::rename(file_, aside, error);
-        if (!error) {
-            report.setAside = aside;
-        } else {
-            keepFile_ = true;
-        }
-        return report;
-    }
-    entries_ = std::move(*entries);
-    trim();
-    report.outcome = LoadReport::Outcome::loaded;
-    return report;
-}
-
-void History::trim() {
+// Drops the oldest entries beyond the limits.
+void trim(std::vector<HistoryEntry>& entries) {
     std::size_t bytes = 0;
     std::size_t keep = 0;
-    for (auto it = entries_.rbegin(); it != entries_.rend() && keep < kHistoryEntries; ++it) {
+    for (auto it = entries.rbegin(); it != entries.rend() && keep < kHistoryEntries; ++it) {
         bytes += encodedSize(*it);
         if (bytes > kHistoryBytes && keep > 0) {
             break;
         }
         ++keep;
     }
-    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(keep));
+    entries.erase(entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(keep));
 }
 
-void History::add(HistoryEntry entry) {
+// Adds the newest entry; false when it repeats the newest one and `dropRepeat` drops it.
+bool append(std::vector<HistoryEntry>& entries, HistoryEntry entry, bool dropRepeat) {
+    if (dropRepeat && !entries.empty()) {
+        const HistoryEntry& newest = entries.back();
+        if (newest.directionFlag == entry.directionFlag && newest.source == entry.source &&
+            newest.translation == entry.translation) {
+            return false;
+        }
+    }
+    entries.push_back(std::move(entry));
+    trim(entries);
+    return true;
+}
+
+// What the file holds now: its entries, or that it is missing or damaged (with why). Throws
+// FileError when it is there but cannot be read.
+struct OnDisk {
+    History::LoadReport::Outcome outcome = History::LoadReport::Outcome::missing;
+    std::vector<HistoryEntry> entries;
+    std::string why;
+};
+OnDisk readHistoryFile(const std::filesystem::path& file) {
+    using Outcome = History::LoadReport::Outcome;
+    std::string bytes;
+    try {
+        // Twice the size the history keeps: a file larger than that was not written by it.
+        bytes = readWholeFile(file, 2 * kHistoryBytes);
+    } catch (const FileError&) {
+        // Missing only when the system says so: a name it cannot resolve (a loop of links) is
+        // a problem to tell, not an empty history.
+        std::error_code error;
+        if (!std::filesystem::exists(file, error) && !error) {
+            return {};
+        }
+        throw;
+    }
+    OnDisk disk;
+    std::optional<std::vector<HistoryEntry>> entries = decodeHistory(bytes, &disk.why);
+    if (!entries) {
+        disk.outcome = Outcome::damaged;
+        return disk;
+    }
+    disk.outcome = Outcome::loaded;
+    disk.entries = std::move(*entries);
+    trim(disk.entries);
+    return disk;
+}
+
+// Renames a damaged file aside; where it now is, or nothing when it could not be moved.
+std::filesystem::path setAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = asideName(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    return error ? std::filesystem::path() : aside;
+}
+
+}  // namespace
+
+History::History(std::filesystem::path file) : file_(std::move(file)) {}
+
+History::LoadReport History::load() {
+    using Outcome = LoadReport::Outcome;
+    LoadReport report;
+    keepFile_ = false;
+    OnDisk disk;
+    try {
+        disk = readHistoryFile(file_);
+        if (disk.outcome == Outcome::damaged) {
+            // Renamed under the lock, so a sound history that another window has just put in
+            // its place is not the one set aside.
+            try {
+                FileLock lock(file_);
+                disk = readHistoryFile(file_);
+                if (disk.outcome == Outcome::damaged) {
+                    report.setAside = setAside(file_);
+                }
+            } catch (const FileError&) {
+                // Without the lock it stays where it is, and is never overwritten.
+            }
+        }
+    } catch (const FileError& error) {
+        // The file may still hold the user's translations (a permission set wrong, a disk
+        // that failed for a moment): it must not be replaced by a history that lost them.
+        keepFile_ = true;
+        report.outcome = Outcome::unreadable;
+        report.reason = fileProblemText(error, Audience::window);
+        return report;
+    }
+    report.outcome = disk.outcome;
+    if (disk.outcome == Outcome::damaged) {
+        report.reason = disk.why;
+        keepFile_ = report.setAside.empty();
+    }
+    entries_ = std::move(disk.entries);
+    // What this run could not write yet stays in view, behind what the file holds.
+    for (const HistoryEntry& entry : unsaved_) {
+        append(entries_, entry, false);
+    }
+    return report;
+}
+
+History::LoadReport History::add(HistoryEntry entry, bool dropRepeat) {
+    using Outcome = LoadReport::Outcome;
     entry.directionFlag = entry.directionFlag == "0" ? "0" : "1";
-    entries_.push_back(std::move(entry));
-    trim();
-    if (keepFile_ || file_.empty()) {
-        return;
+    LoadReport report;
+    report.outcome = Outcome::loaded;
+    if (!savesToFile()) {
+        append(entries_, std::move(entry), dropRepeat);
+        return report;
     }
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
-    writeFileAtomically(file_, encodeHistory(entries_));
+    try {
+        // Read, added to and rewritten under the lock: what another window wrote meanwhile is
+        // in what this one writes.
+        FileLock lock(file_);
+        OnDisk disk = readHistoryFile(file_);
+        report.outcome = disk.outcome;
+        if (disk.outcome == Outcome::damaged) {
+            report.reason = disk.why;
+            report.setAside = setAside(file_);
+            if (report.setAside.empty()) {
+                keepFile_ = true;
+                entries_ = std::move(unsaved_);
+                unsaved_.clear();
+                append(entries_, std::move(entry), dropRepeat);
+                return report;
+            }
+        }
+        std::vector<HistoryEntry> next = std::move(disk.entries);
+        for (const HistoryEntry& kept : unsaved_) {
+            append(next, kept, false);
+        }
+        append(next, entry, dropRepeat);
+        writeFileAtomically(file_, encodeHistory(next));
+        entries_ = std::move(next);
+        unsaved_.clear();
+    } catch (const FileError&) {
+        if (append(entries_, entry, dropRepeat)) {
+            append(unsaved_, std::move(entry), false);
+        }
+        throw;
+    }
+    return report;
 }
 
 const HistoryEntry* History::newest() const {

@@ -36,26 +36,36 @@ std::string encodeHistory(std::span<const HistoryEntry> entries);
 // wrong and where). Total: any bytes give one of the two.
 std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, std::string* why);
 
-// The user's history, kept in one file that is rewritten atomically at each change.
+// The user's history, kept in one file that is rewritten atomically at each change. Several
+// windows, in one process or in several, may keep the same file: each change reads the file
+// afresh under its lock and adds to what it holds, so no window's entries are lost.
 class History {
 public:
     explicit History(std::filesystem::path file);
 
-    // What loading found. A file that cannot be read is left alone and the history starts
-    // empty, kept for this run only; a damaged one is first renamed aside (to `setAside`) so
-    // nothing is lost. The reason is worded for the window's user.
+    // What reading the file found. A file that cannot be read is left alone and the history
+    // keeps what it has, for this run only; a damaged one is first renamed aside (to `setAside`)
+    // so nothing is lost, and the history starts again. The reason is worded for the window's
+    // user.
     struct LoadReport {
         enum class Outcome { loaded, missing, unreadable, damaged };
         Outcome outcome = Outcome::missing;
         std::string reason;              // why it could not be read or used
         std::filesystem::path setAside;  // where a damaged file now is; empty if it stayed
     };
+    // Reads the file: at start, and again whenever what it holds now is wanted.
     LoadReport load();
 
-    // Adds the newest entry, drops the oldest beyond the limits and rewrites the file (unless
-    // there is none, or the last load could neither read it nor set it aside). Throws FileError
-    // when it cannot be written; the entry is kept in memory all the same.
-    void add(HistoryEntry entry);
+    // Adds the newest entry to what the file holds now, drops the oldest beyond the limits and
+    // rewrites the file (unless there is none, or the history could neither read it nor set it
+    // aside: then in memory only). With `dropRepeat`, an entry equal to the newest one (its time
+    // aside) is not added again. Returns what reading the file found: a damaged file is set aside
+    // as load() does. Throws FileError when the file cannot be read or written; the entry is kept
+    // in memory all the same.
+    LoadReport add(HistoryEntry entry, bool dropRepeat = false);
+
+    // Whether changes reach the file (false: for this run only).
+    bool savesToFile() const { return !file_.empty() && !keepFile_; }
 
     // The newest entry, or null when there is none.
     const HistoryEntry* newest() const;
@@ -68,10 +78,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    void trim();
-
     std::filesystem::path file_;
     std::vector<HistoryEntry> entries_;  // oldest first
+    // Added this run but not yet in the file (it could not be written): kept in view, and
+    // written with the next entry that can be.
+    std::vector<HistoryEntry> unsaved_;
     bool keepFile_ = false;  // the file holds what could not be read: never overwrite it
 };
 

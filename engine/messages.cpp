@@ -30,6 +30,12 @@ constexpr std::array kWordings = {
             "menyimpan memerlukannya"},
     Wording{Message::fileNoUserFolder, "{reason}",
             "sistem tidak menyebutkan folder pribadi (home) untuk pengguna ini"},
+    Wording{Message::fileLinkLoop, "{reason}",
+            "tautan simbolik pada jalurnya berputar-putar atau terlalu banyak"},
+    Wording{Message::fileNameTooLong, "{reason}", "nama file atau foldernya terlalu panjang"},
+    Wording{Message::fileBusy, "{reason}", "file sedang dipakai atau diubah program lain"},
+    Wording{Message::fileDeviceError, "{reason}",
+            "perangkat penyimpanan gagal membaca atau menulis"},
     Wording{Message::fileSystemError, "{reason}", "kesalahan sistem nomor {code}"},
     Wording{Message::fileOtherProblem, "{reason}", "file tidak dapat digunakan"},
     Wording{Message::dictionaryUnreadable, "cannot read dictionary {file}: {reason}",
@@ -89,6 +95,14 @@ Message messageOf(FileProblem problem) {
             return Message::fileFolderRefusesNewFiles;
         case FileProblem::noUserFolder:
             return Message::fileNoUserFolder;
+        case FileProblem::linkLoop:
+            return Message::fileLinkLoop;
+        case FileProblem::nameTooLong:
+            return Message::fileNameTooLong;
+        case FileProblem::busy:
+            return Message::fileBusy;
+        case FileProblem::deviceError:
+            return Message::fileDeviceError;
         case FileProblem::other:
             break;
     }
@@ -135,7 +149,7 @@ std::string fileProblemText(const FileError& error, Audience audience) {
 }
 
 std::string passProblemText(const TranslationPass& pass, std::string_view dictionary,
-                            Audience audience) {
+                            Audience audience, std::string_view userWords) {
     const std::string line = std::to_string(pass.line);
     switch (pass.end) {
         case PassEnd::complete:
@@ -153,8 +167,10 @@ std::string passProblemText(const TranslationPass& pass, std::string_view dictio
             return messageText(Message::dictionaryEndsInsideRecord, audience,
                                {{"file", dictionary}, {"line", line}});
         case PassEnd::tooLong:
-            return messageText(Message::translationTooLong, audience,
-                               {{"file", dictionary}, {"line", line}});
+            return messageText(
+                Message::translationTooLong, audience,
+                {{"file", pass.lineIn == RecordSource::userWords ? userWords : dictionary},
+                 {"line", line}});
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/file_io.h"
+#include "engine/word_list.h"
 
 namespace tarvo {
 
@@ -27,6 +28,10 @@ enum class Message {
     fileCannotEncode,
     fileFolderRefusesNewFiles,
     fileNoUserFolder,
+    fileLinkLoop,
+    fileNameTooLong,
+    fileBusy,
+    fileDeviceError,
     fileSystemError,
     fileOtherProblem,  // a problem the system gave no number for
     // How a pass of a dictionary went wrong.
@@ -54,9 +59,10 @@ std::string messageText(Message message, Audience audience,
 // Why the file failed, in the audience's words. The command line keeps the system's own words.
 std::string fileProblemText(const FileError& error, Audience audience);
 
-// A sentence about a pass that did not end normally, naming `dictionary`; empty when it did.
+// A sentence about a pass that did not end normally, naming `dictionary`, or `userWords` when
+// the record at fault came from the user's word list; empty when it ended normally.
 std::string passProblemText(const TranslationPass& pass, std::string_view dictionary,
-                            Audience audience);
+                            Audience audience, std::string_view userWords = kWordListFileName);
 
 // Lines of a message, joined by CR LF as the window's message boxes show them.
 std::string messageLines(std::initializer_list<std::string_view> lines);

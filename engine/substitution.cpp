@@ -68,10 +68,12 @@ Substitution substituteReference(std::string_view text, std::span<const Record> 
         std::size_t count = replaceAll(result.text, record.find, record.replacement, limitBytes);
         if (count == kNoRoom) {
             result.stoppedAtLine = record.line;
+            result.stoppedIn = record.source;
             break;
         }
         if (count > 0 && record.find != record.replacement) {
-            result.hits.push_back({record.line, record.find, record.replacement, count});
+            result.hits.push_back(
+                {record.line, record.find, record.replacement, count, record.source});
         }
     }
     return result;

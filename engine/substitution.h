@@ -17,6 +17,7 @@ struct RecordHit {
     std::string find;
     std::string replacement;
     std::size_t count = 0;
+    RecordSource source = RecordSource::dictionary;
 };
 
 struct Substitution {
@@ -25,6 +26,7 @@ struct Substitution {
     // Set when a record would have grown the text past the limit: the text is left as the
     // records before it made it, and no later record runs.
     std::optional<std::size_t> stoppedAtLine;
+    RecordSource stoppedIn = RecordSource::dictionary;  // where that record comes from
 };
 
 // Records whose replacements contain their own find (a -> aa, aa -> aaaa, ...) can multiply a

@@ -40,6 +40,7 @@ TranslationPass translateOnce(std::string_view source, const Direction& directio
     if (result.stoppedAtLine) {
         pass.end = PassEnd::tooLong;
         pass.line = *result.stoppedAtLine;
+        pass.lineIn = result.stoppedIn;
     } else if (dictionary.endsInsideRecord) {
         pass.end = PassEnd::endsInsideRecord;
         pass.line = dictionary.leftoverLine;

@@ -37,7 +37,8 @@ struct TranslationPass {
     std::string dictionaryFile;
     PassEnd end = PassEnd::complete;
     std::size_t line = 0;  // the leftover record's line, or the record that hit the limit
-    std::string error;     // why the file could not be read, in the system's words
+    RecordSource lineIn = RecordSource::dictionary;  // the file `line` counts in
+    std::string error;  // why the file could not be read, in the system's words
     FileProblem errorKind = FileProblem::other;
     std::string errorDetail;
     int errorCode = 0;  // the system's error code, when it gave one

@@ -1,8 +1,10 @@
 #include "engine/unknown_words.h"
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <unordered_map>
+
+#include "engine/fast_substitution.h"
 
 namespace tarvo {
 namespace {
@@ -109,8 +111,8 @@ std::string unmarked(std::string_view find) {
     return plain;
 }
 
-bool translatesAlone(std::string_view word, std::span<const Record> records) {
-    const Substitution probe = substitute(word, records);
+bool translatesAlone(std::string_view word, PreparedRecords& records) {
+    const Substitution probe = records.substitute(word);
     return std::any_of(probe.hits.begin(), probe.hits.end(), [](const RecordHit& hit) {
         return !isMarkingRecord(hit.find, hit.replacement);
     });
@@ -182,10 +184,16 @@ std::vector<UnknownWord> findUnknownWords(std::string_view text, std::span<const
     // Where a word or phrase record of the pass stands in the text, whole words only.
     const std::string folded = foldCase(text);
     const std::string exact(text);
-    std::map<std::size_t, std::size_t> wordAt;  // offset -> index
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        wordAt[words[i].offset] = i;
-    }
+    // The word that starts at `offset`, by its index; words are in text order.
+    auto wordAt = [&words](std::size_t offset) -> std::optional<std::size_t> {
+        const auto found =
+            std::lower_bound(words.begin(), words.end(), offset,
+                             [](const TextWord& word, std::size_t at) { return word.offset < at; });
+        if (found == words.end() || found->offset != offset) {
+            return std::nullopt;
+        }
+        return std::size_t(found - words.begin());
+    };
     for (const RecordHit& hit : passHits) {
         if (isMarkingRecord(hit.find, hit.replacement)) {
             continue;
@@ -206,24 +214,27 @@ std::vector<UnknownWord> findUnknownWords(std::string_view text, std::span<const
             if (exact.compare(at + from, plain.size() - from, plain, from) != 0) {
                 continue;
             }
-            auto first = wordAt.find(at);
-            if (first == wordAt.end()) {
+            const std::optional<std::size_t> first = wordAt(at);
+            if (!first) {
                 continue;
             }
             const std::size_t end = at + plain.size();
-            std::size_t last = first->second;
+            std::size_t last = *first;
             while (last + 1 < words.size() && words[last + 1].offset < end) {
                 ++last;
             }
             if (words[last].offset + words[last].length > end) {
                 continue;  // the phrase ends inside a longer word
             }
-            for (std::size_t i = first->second; i <= last; ++i) {
+            for (std::size_t i = *first; i <= last; ++i) {
                 known[i] = true;
             }
         }
     }
 
+    // A long text of words no record knows asks this of each of them: the records are prepared
+    // once for all those short texts.
+    PreparedRecords prepared(records);
     std::unordered_map<std::string, bool> translated;
     std::vector<UnknownWord> unknown;
     std::unordered_map<std::string, std::size_t> slot;
@@ -234,7 +245,7 @@ std::vector<UnknownWord> findUnknownWords(std::string_view text, std::span<const
         std::string word(text.substr(words[i].offset, words[i].length));
         auto probe = translated.find(word);
         if (probe == translated.end()) {
-            probe = translated.emplace(word, translatesAlone(word, records)).first;
+            probe = translated.emplace(word, translatesAlone(word, prepared)).first;
         }
         if (probe->second) {
             continue;

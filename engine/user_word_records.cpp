@@ -88,20 +88,26 @@ std::optional<CompiledShape> findCompiledShape(std::span<const Record> records) 
 }
 
 std::vector<Record> userWordRecords(std::span<const WordEntry> entries, WordSide from,
-                                    std::span<const Record> cutting) {
+                                    std::span<const Record> cutting,
+                                    std::span<const std::size_t> lines) {
     std::vector<Record> records;
     records.reserve(entries.size() * 4);
     std::unordered_set<std::string> finds;
     finds.reserve(entries.size() * 4);
+    std::size_t line = 0;
     auto add = [&](std::string find, const std::string& replacement) {
         if (finds.insert(find).second) {
             Record record;
+            record.line = line;
             record.find = std::move(find);
             record.replacement = replacement;
+            record.source = RecordSource::userWords;
             records.push_back(std::move(record));
         }
     };
-    for (const WordEntry& entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const WordEntry& entry = entries[i];
+        line = i < lines.size() ? lines[i] : 0;
         const bool fromIndonesian = from == WordSide::indonesian;
         const std::string key = lowerCase(fromIndonesian ? entry.indonesian : entry.lampung);
         const std::string& value = fromIndonesian ? entry.lampung : entry.indonesian;

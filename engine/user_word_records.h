@@ -24,8 +24,11 @@ std::optional<CompiledShape> findCompiledShape(std::span<const Record> records);
 // `cutting` are the dictionary's cutting records: a key that ends like a cut suffix is searched
 // in its cut form as well. Unlike the compiler, an entry that translates a word into itself
 // keeps its records, so that it still overrides a shipped entry. The first entry for a key wins.
+// The records are marked as the user's, each with its entry's line from `lines` (one per entry,
+// as WordList::entryLines gives them; none when empty).
 std::vector<Record> userWordRecords(std::span<const WordEntry> entries, WordSide from,
-                                    std::span<const Record> cutting);
+                                    std::span<const Record> cutting,
+                                    std::span<const std::size_t> lines = {});
 
 // The shipped records with the user's word records merged into their word records: a user
 // record goes before every shipped one that it sorts before or with, and a shipped word record

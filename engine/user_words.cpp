@@ -4,6 +4,7 @@
 
 #include "core/file_io.h"
 #include "core/utf8_path.h"
+#include "engine/messages.h"
 #include "engine/user_word_records.h"
 
 namespace tarvo {
@@ -13,6 +14,7 @@ struct Cache {
     bool valid = false;
     std::string bytes;
     std::vector<WordEntry> entries;
+    std::vector<std::size_t> lines;  // each entry's line in the file
     std::vector<std::string> notices;
     // Per direction: the cutting records the user's records were made with, and the records.
     struct Made {
@@ -40,7 +42,7 @@ std::string notCombined(const std::string& dictionary, MessageLanguage language)
 std::string unreadable(const FileError& error, MessageLanguage language) {
     if (language == MessageLanguage::indonesian) {
         return "Kamus saya tidak dapat dibaca: " + utf8FromPath(error.path()) + ": " +
-               error.reason();
+               fileProblemText(error, Audience::window);
     }
     return "cannot read your word list " + utf8FromPath(error.path()) + ": " + error.reason();
 }
@@ -97,8 +99,10 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
                                                      std::vector<Record>& records) {
         std::string bytes;
         try {
-            std::error_code missing;
-            if (std::filesystem::exists(std::filesystem::symlink_status(file, missing))) {
+            // Missing only when the system says so; a name it cannot resolve is read, and fails.
+            std::error_code error;
+            if (std::filesystem::symlink_status(file, error).type() !=
+                std::filesystem::file_type::not_found) {
                 bytes = readWholeFile(file, kWordListByteLimit);
             }
         } catch (const FileError& error) {
@@ -110,6 +114,7 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
             cache->valid = true;
             cache->bytes = std::move(bytes);
             cache->entries = list.entries();
+            cache->lines = list.entryLines();
             for (const WordListProblem& problem : list.problems()) {
                 cache->notices.push_back(describeWordListProblem(problem, language));
             }
@@ -130,7 +135,8 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
         if (!made.valid || !sameRecords(made.cutting, cutting)) {
             made.cutting.assign(cutting.begin(), cutting.end());
             made.records = userWordRecords(
-                cache->entries, fromIndonesian ? WordSide::indonesian : WordSide::lampung, cutting);
+                cache->entries, fromIndonesian ? WordSide::indonesian : WordSide::lampung, cutting,
+                cache->lines);
             made.valid = true;
         }
         records = combineRecords(std::move(records), *shape, made.records);

@@ -4,6 +4,7 @@
 
 #include "core/cp1252.h"
 #include "core/file_io.h"
+#include "core/file_lock.h"
 #include "core/user_folders.h"
 #include "core/utf8.h"
 #include "engine/word_marks.h"
@@ -113,12 +114,15 @@ WordList WordList::parse(std::string_view bytes) {
     std::size_t number = 0;
     while (!bytes.empty()) {
         ++number;
-        const std::size_t end = bytes.find('\n');
-        std::string_view text = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        if (text.ends_with('\r')) {
-            text.remove_suffix(1);
+        // CR LF, a lone LF and a lone CR each end a line, as in the dictionaries and settings.
+        const std::size_t end = bytes.find_first_of("\r\n");
+        const std::string_view text = bytes.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end != std::string_view::npos && bytes[end] == '\r' && next < bytes.size() &&
+            bytes[next] == '\n') {
+            ++next;
         }
+        bytes.remove_prefix(next);
         Line line{std::string(text), std::nullopt};
         if (!trimBlanks(text).empty() && !text.starts_with('#')) {
             WordEntry entry;
@@ -142,8 +146,7 @@ std::string WordList::format() const {
     }
     for (const Line& line : lines_) {
         out += line.text;
-        // Reading drops one CR before each LF; a line that ends in CR of its own keeps it.
-        out += line.text.ends_with('\r') ? "\r\n" : "\n";
+        out += '\n';
     }
     return out;
 }
@@ -153,6 +156,16 @@ std::vector<WordEntry> WordList::entries() const {
     for (const Line& line : lines_) {
         if (line.entry) {
             out.push_back(*line.entry);
+        }
+    }
+    return out;
+}
+
+std::vector<std::size_t> WordList::entryLines() const {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].entry) {
+            out.push_back(i + 1);
         }
     }
     return out;
@@ -194,7 +207,9 @@ bool WordList::remove(std::string_view word, WordSide side) {
 
 WordList loadWordList(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    // Missing only when the system says so; a name it cannot resolve is read, and fails.
+    if (std::filesystem::symlink_status(path, error).type() ==
+        std::filesystem::file_type::not_found) {
         return {};
     }
     return WordList::parse(readWholeFile(path, kWordListByteLimit));
@@ -204,9 +219,24 @@ void saveWordList(const std::filesystem::path& path, const WordList& list) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) {
-        throw FileError(path.parent_path(), error.message());
+        throw FileError::fromErrorCode(path.parent_path(), error);
     }
     writeFileAtomically(path, list.format());
+}
+
+WordList changeWordList(const std::filesystem::path& path,
+                        const std::function<bool(WordList&)>& change) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+        throw FileError::fromErrorCode(path.parent_path(), error);
+    }
+    FileLock lock(path);
+    WordList list = loadWordList(path);
+    if (change(list)) {
+        saveWordList(path, list);
+    }
+    return list;
 }
 
 }  // namespace tarvo

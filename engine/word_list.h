@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,12 +65,13 @@ public:
     // Total: any bytes give a list; what cannot be used is in problems().
     static WordList parse(std::string_view bytes);
     // The file's text: untouched lines as they were read, changed and new entries as
-    // "indonesian<TAB>lampung", every line ending in LF; a byte order mark the file began
-    // with is kept.
+    // "indonesian<TAB>lampung", every line ending in LF (whichever of CR LF, LF or CR ended it
+    // when read); a byte order mark the file began with is kept.
     std::string format() const;
 
-    // The usable entries in file order.
+    // The usable entries in file order, and the line (counted from 1) each stands on.
     std::vector<WordEntry> entries() const;
+    std::vector<std::size_t> entryLines() const;
     std::size_t size() const;
     const std::vector<WordListProblem>& problems() const { return problems_; }
 
@@ -92,7 +94,15 @@ private:
 
 // Reads the list; a missing file is an empty list. Throws FileError when it cannot be read.
 WordList loadWordList(const std::filesystem::path& path);
-// Writes the list atomically, creating its folder. Throws FileError.
+// Writes the list atomically, creating its folder. Throws FileError. A change of the user's
+// list goes through changeWordList, which holds the list's lock around reading and writing.
 void saveWordList(const std::filesystem::path& path, const WordList& list);
+
+// Reads the list afresh under its lock (core/file_lock.h), lets `change` edit it and, when
+// `change` returns true, writes it before the lock goes: a change another window or program
+// saved meanwhile is kept. Returns the list as it now stands. Throws FileError when the list
+// cannot be locked, read or written; nothing is written then.
+WordList changeWordList(const std::filesystem::path& path,
+                        const std::function<bool(WordList&)>& change);
 
 }  // namespace tarvo

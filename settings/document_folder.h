@@ -16,7 +16,8 @@ std::filesystem::path documentDialogFolder(const std::filesystem::path& remember
 std::filesystem::path rememberedDocumentFolder(const std::filesystem::path& settingsFile);
 
 // Remembers the folder of `document`. Returns false when the settings cannot hold it (a file
-// that cannot be written, a name Windows-1252 cannot hold): the next dialog then simply starts
+// that cannot be written, a name Windows-1252 cannot hold or one with a line break in it, which
+// the settings file cannot keep on one line): the next dialog then simply starts
 // where it would have started anyway.
 bool rememberDocumentFolder(const std::filesystem::path& settingsFile,
                             const std::filesystem::path& document);

@@ -28,6 +28,18 @@ std::string toFileText(const std::string& path, std::string_view utf8) {
                         "cannot hold the characters " + describeCharacters(encoded.unencodable),
                         FileProblem::cannotEncode, describeCharacters(encoded.unencodable));
     }
+    std::vector<char32_t> lineBreaks;
+    for (const char32_t c : {U'\r', U'\n'}) {
+        if (encoded.bytes.find(char(c)) != std::string::npos) {
+            lineBreaks.push_back(c);
+        }
+    }
+    if (!lineBreaks.empty()) {
+        throw FileError(
+            pathFromUtf8(path),
+            "cannot hold the line break " + describeCharacters(lineBreaks) + " inside a setting",
+            FileProblem::cannotEncode, describeCharacters(lineBreaks));
+    }
     return std::move(encoded.bytes);
 }
 

@@ -2,18 +2,15 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#ifndef _WIN32
-#include <pwd.h>
-#endif
 
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
 #include "core/file_io.h"
+#include "core/user_folders.h"
 #include "core/utf8_path.h"
 #ifdef _WIN32
-#include "core/user_folders.h"
 #include "core/windows_text.h"
 #endif
 
@@ -47,11 +44,11 @@ void createPrivateFolders(const std::filesystem::path& folder) {
 #ifdef _WIN32
         std::filesystem::create_directory(partial, error);
         if (error) {
-            throw FileError(partial, error.message());
+            throw FileError::fromErrorCode(partial, error);
         }
 #else
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            throw FileError(partial, systemErrorText(errno));
+            throw FileError::fromSystem(partial, errno);
         }
 #endif
     }
@@ -66,12 +63,8 @@ UserEnvironment currentUserEnvironment() {
     environment.home = environmentValue(L"USERPROFILE");
 #else
     environment.xdgConfigHome = environmentValue("XDG_CONFIG_HOME");
-    environment.home = environmentValue("HOME");
-    if (environment.home.empty()) {
-        if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) {
-            environment.home = account->pw_dir;
-        }
-    }
+    // The same home the user's data folder is found in.
+    environment.home = homeFolder().string();
 #endif
     return environment;
 }

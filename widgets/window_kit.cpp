@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QWidget>
 #include <algorithm>
 
@@ -37,23 +38,41 @@ QFont designedFont(const QString& family, double points, bool bold) {
 }
 
 QString displayText(const std::string& utf8) {
-    QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    // Qt's plain UTF-8 conversion drops a leading byte order mark, which here is a character of
+    // the user's text.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
+std::unique_ptr<QMessageBox> messageBox(QWidget* parent, const std::string& text,
+                                        const std::string& title,
+                                        QMessageBox::StandardButtons buttons) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, displayText(title),
+                                             displayText(text), buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    if (buttons & QMessageBox::Yes) {
+        box->setDefaultButton(QMessageBox::Yes);
+    }
+    return box;
+}
+
 void informUser(QWidget* parent, const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
-                    QMessageBox::Ok, parent);
-    box.exec();
+    messageBox(parent, text, title, QMessageBox::Ok)->exec();
 }
 
 bool askUser(QWidget* parent, const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return messageBox(parent, text, title, QMessageBox::Yes | QMessageBox::No)->exec() ==
+           QMessageBox::Yes;
+}
+
+QString plainToolTip(const QString& text) {
+    // Tool tips have no plain-text setting: rich text with every character escaped is the way
+    // to show markup as written.
+    return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
 }
 
 void describe(QWidget* widget, const char* name, const char* description) {

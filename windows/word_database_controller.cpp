@@ -135,9 +135,11 @@ bool WordDatabaseController::save() {
             return false;
         }
     }
-    WordList next = list_;
-    next.put(*entry, side);
-    if (!write(next)) {
+    // Read again after the answer: another window may have saved words while it was asked.
+    if (!change([&](WordList& list) {
+            list.put(*entry, side);
+            return true;
+        })) {
         return false;
     }
     found_ = Found{lowerCase(key), view_.languageIndex(), true};
@@ -183,9 +185,11 @@ void WordDatabaseController::edit() {
         return;
     }
     // A shipped entry is not changed where it lies: the user's entry overrides it.
-    WordList next = list_;
-    next.put(*entry, keySide());
-    if (!write(next)) {
+    const WordSide side = keySide();
+    if (!change([&](WordList& list) {
+            list.put(*entry, side);
+            return true;
+        })) {
         return;
     }
     found_->fromUser = true;
@@ -200,13 +204,12 @@ void WordDatabaseController::remove() {
         return;
     }
     const std::string word(trimBlanks(view_.wordText()));
-    if (!view_.askYesNo("Hapus " + inQuotes(word) + " dari kamus saya?",
-                        std::string(kTitleNotice)) ||
-        !reload()) {
+    if (path_.empty() || !view_.askYesNo("Hapus " + inQuotes(word) + " dari kamus saya?",
+                                         std::string(kTitleNotice))) {
         return;
     }
-    WordList next = list_;
-    if (next.remove(word, keySide()) && !write(next)) {
+    const WordSide side = keySide();
+    if (!change([&](WordList& list) { return list.remove(word, side); })) {
         return;
     }
     view_.setWordText({});
@@ -260,14 +263,14 @@ bool WordDatabaseController::reload() {
     return true;
 }
 
-bool WordDatabaseController::write(const WordList& list) {
+bool WordDatabaseController::change(const std::function<bool(WordList&)>& edit) {
     try {
-        saveWordList(path_, list);
+        list_ = changeWordList(path_, edit);
     } catch (const FileError& error) {
         tell(fileMessage("Kamus saya tidak dapat disimpan:", error));
         return false;
     }
-    list_ = list;
+    readable_ = true;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ struct WordDatabaseSources {
 };
 
 // The word-database window's behaviour: the user's own word list, edited one entry at a time.
-// Every change reads the file afresh, applies itself and writes the file atomically, so a
-// hand edit made meanwhile is kept and a failed write changes nothing.
+// Every change reads the file afresh under its lock, applies itself and writes the file
+// atomically, so a hand edit or another window's change made meanwhile is kept and a failed
+// write changes nothing.
 class WordDatabaseController {
 public:
     WordDatabaseController(WordDatabaseView& view, WordDatabaseSources sources);
@@ -69,7 +71,9 @@ private:
 
     WordSide keySide() const;
     bool reload();
-    bool write(const WordList& list);
+    // Applies `edit` to the list as the file holds it now and writes the result, all under the
+    // list's lock; tells the user and returns false when that cannot be done.
+    bool change(const std::function<bool(WordList&)>& edit);
     std::optional<WordEntry> entryFromFields();
     std::optional<std::string> shippedTranslation(const std::string& word) const;
     void showCount();

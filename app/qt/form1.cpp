@@ -391,11 +391,15 @@ std::string Form1::targetText() const {
 }
 
 void Form1::setTargetText(const std::string& text) {
-    txtTranslate->setPlainText(qtText(text));
+    // The same text again (a translation that changed nothing) is not laid out again.
+    if (text == targetText()) {
+        return;
+    }
+    txtTranslate->setText(qtText(text));
 }
 
-void Form1::markUnknownWords(const std::vector<TextSpan>& words) {
-    wordHints->markUnknownWords(words);
+void Form1::markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) {
+    wordHints->markUnknownWords(words, leftOut);
 }
 
 void Form1::setDirectionPanel(const std::string& text, const std::string& toolTip) {

@@ -79,7 +79,7 @@ public:
     void endSourceCommand() override;
     std::string targetText() const override;
     void setTargetText(const std::string& text) override;
-    void markUnknownWords(const std::vector<TextSpan>& words) override;
+    void markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) override;
     void setDirectionPanel(const std::string& text, const std::string& toolTip) override;
     void setCounterPanel(const std::string& text) override;
     void showMessage(const std::string& text, const std::string& title) override;
@@ -113,9 +113,10 @@ private:
 
     std::filesystem::path programFolder_;
     std::filesystem::path settingsFile_;
-    // The user's word list and, when the system names no folder for it, why.
-    std::filesystem::path wordList_;
+    // Why the system names no folder for the user's word list. Declared before the list, as
+    // finding the list writes it: members are made in the order they are declared here.
     std::string wordListError_;
+    std::filesystem::path wordList_;
     WordListTold wordListTold_;
     MainController controller_;
     MainLayout layout_;

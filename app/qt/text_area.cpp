@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 #include "app/qt/text_model.h"
@@ -39,13 +40,79 @@ QString insertedText(const QKeyEvent* event) {
     return text;
 }
 
+// Puts `text` in place of the whole document through `cursor`. By position: moving to the
+// document's end would lay the old text out first.
+void replaceWhole(QTextCursor& cursor, const QString& text) {
+    cursor.setPosition(0);
+    cursor.setPosition(cursor.document()->characterCount() - 1, QTextCursor::KeepAnchor);
+    if (text.isEmpty()) {
+        cursor.removeSelectedText();
+    } else {
+        cursor.insertText(text);
+    }
+}
+
+bool hasLongUnbrokenRun(const QString& text, qsizetype longest) {
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longest) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
+    // Whatever changed the text (an undo included), the wrapping fits it.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        fitWrapping(document()->toRawText(), false);
+        keepLongLinesShaped();
+    });
+}
+
+void TextArea::keepLongLinesShaped() {
+    // Qt drops a paragraph's shaped glyphs after laying it out and after each paint, and shapes
+    // the whole paragraph again at the next paint: for a paragraph of a million characters that
+    // is a good part of a second at every blink of the caret. Long paragraphs keep theirs.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongestUncachedLine && !block.layout()->cacheEnabled()) {
+            block.layout()->setCacheEnabled(true);
+        }
+    }
+}
+
+void TextArea::fitWrapping(const QString& text, bool beforeSetting) {
+    const bool anywhere = hasLongUnbrokenRun(text, kLongestWrappedWord);
+    // Changing the mode lays out the text the area holds. Before a new text is set, that is the
+    // old one, which may be the long run: only wrapping anywhere is chosen ahead of the text.
+    if (beforeSetting && !anywhere) {
+        return;
+    }
+    const QTextOption::WrapMode mode =
+        anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode) {
+        setWordWrapMode(mode);
+    }
+}
+
+void TextArea::setText(const QString& text) {
+    fitWrapping(text, true);
+    // As setPlainText does, with no step to undo and the cursor at the start, but without its
+    // selecting the whole new text to reset its format: that lays a long text out once more.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    replaceWhole(cursor, text);
+    document()->setUndoRedoEnabled(undo);
+    setTextCursor(QTextCursor(document()));
 }
 
 qsizetype TextArea::room() const {
@@ -55,18 +122,14 @@ qsizetype TextArea::room() const {
 }
 
 void TextArea::replaceText(const QString& text, bool joinPrevious) {
+    fitWrapping(text, true);
     QTextCursor cursor(document());
     if (joinPrevious) {
         cursor.joinPreviousEditBlock();
     } else {
         cursor.beginEditBlock();
     }
-    cursor.select(QTextCursor::Document);
-    if (text.isEmpty()) {
-        cursor.removeSelectedText();
-    } else {
-        cursor.insertText(text);
-    }
+    replaceWhole(cursor, text);
     cursor.endEditBlock();
     // As after setting the text: the cursor at the start, the view at the top.
     moveCursor(QTextCursor::Start);

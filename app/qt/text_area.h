@@ -27,6 +27,17 @@ public:
     // Replaces the whole text as one step the user can undo; with `joinPrevious` the change
     // joins the step before it.
     void replaceText(const QString& text, bool joinPrevious);
+    // Sets the whole text, with no step to undo.
+    void setText(const QString& text);
+
+    // Lines are wrapped at word boundaries, unless the text holds a run of more than this many
+    // characters with no blank to break at: Qt's search for a word boundary then costs time in
+    // proportion to the square of the run's length (minutes for a long document without spaces),
+    // so such a text is wrapped anywhere, which costs time in proportion to its length.
+    static constexpr qsizetype kLongestWrappedWord = 1000;
+    // Paragraphs longer than this keep their shaped glyphs between paints (see
+    // keepLongLinesShaped); shorter ones are shaped again cheaply whenever they are painted.
+    static constexpr int kLongestUncachedLine = 4096;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +48,9 @@ protected:
 
 private:
     void undoByUser();
+    // Chooses how lines wrap for `text`: once it is set, or ahead of setting it.
+    void fitWrapping(const QString& text, bool beforeSetting);
+    void keepLongLinesShaped();
 
     // Room left for new text when the selection is replaced.
     qsizetype room() const;

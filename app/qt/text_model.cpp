@@ -12,19 +12,24 @@ bool isLineBreak(QChar c) {
 }  // namespace
 
 std::string modelText(const QString& text) {
+    // The stretches between line breaks are taken whole: a long document is converted at every
+    // translation, and a character at a time was a tenth of opening one.
     QString out;
     out.reserve(text.size() + 8);
+    qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (isLineBreak(c)) {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-                ++i;
-            }
-            out += QLatin1String("\r\n");
-        } else {
-            out += c;
+        if (!isLineBreak(c)) {
+            continue;
         }
+        out += QStringView(text).sliced(from, i - from);
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            ++i;
+        }
+        out += QLatin1String("\r\n");
+        from = i + 1;
     }
+    out += QStringView(text).sliced(from);
     return out.toStdString();
 }
 

@@ -1,8 +1,11 @@
 #include "app/qt/word_hints_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHelpEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <string>
@@ -86,6 +89,21 @@ WordHintsView::WordHintsView(QPlainTextEdit* source, QPlainTextEdit* target,
             showMarks();
         }
     });
+    // The marks drawn follow what the area shows: scrolled, resized, or laid out anew at another
+    // text size. Once the area has settled, not from inside its own layout.
+    auto follow = [this] {
+        if (!followPending_) {
+            followPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                followPending_ = false;
+                showMarks(false);
+            });
+        }
+    };
+    connect(target->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(target->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(target->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+            this, follow);
 }
 
 WordHintsView::~WordHintsView() {
@@ -104,8 +122,9 @@ QColor WordHintsView::markColour(const QPalette& palette) {
     return dark ? QColor(0xFF, 0xA0, 0x70) : QColor(0xC0, 0x30, 0x20);
 }
 
-void WordHintsView::markUnknownWords(const std::vector<TextSpan>& words) {
+void WordHintsView::markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) {
     marks_.clear();
+    leftOut_ = leftOut;
     if (target_) {
         const std::vector<Boundary> boundaries = boundariesOf(target_->document()->toRawText());
         for (const TextSpan& word : words) {
@@ -115,19 +134,43 @@ void WordHintsView::markUnknownWords(const std::vector<TextSpan>& words) {
                 marks_.push_back({*from, *to});
             }
         }
+        std::sort(marks_.begin(), marks_.end(),
+                  [](const Mark& a, const Mark& b) { return a.from < b.from; });
     }
     showMarks();
 }
 
-void WordHintsView::showMarks() {
+std::pair<int, int> WordHintsView::visibleRange() const {
+    const QRect view = target_->viewport()->rect();
+    const int first = target_->cursorForPosition(view.topLeft()).position();
+    const int last = target_->cursorForPosition(view.bottomRight()).position();
+    return {first, last};
+}
+
+void WordHintsView::showMarks(bool always) {
     if (!target_) {
         return;
     }
+    // The marks that overlap the visible characters; marks_ are in order and never overlap.
+    std::pair<std::size_t, std::size_t> inView{0, 0};
+    if (!marks_.empty()) {
+        const auto [first, last] = visibleRange();
+        const auto begin = std::lower_bound(marks_.begin(), marks_.end(), first,
+                                            [](const Mark& mark, int at) { return mark.to <= at; });
+        const auto end = std::upper_bound(begin, marks_.end(), last,
+                                          [](int at, const Mark& mark) { return at < mark.from; });
+        inView = {std::size_t(begin - marks_.begin()), std::size_t(end - marks_.begin())};
+    }
+    if (!always && inView == drawn_) {
+        return;
+    }
+    drawn_ = inView;
     QTextCharFormat format;
     format.setUnderlineStyle(QTextCharFormat::DotLine);
     format.setUnderlineColor(markColour(target_->palette()));
     QList<QTextEdit::ExtraSelection> selections;
-    for (const Mark& mark : marks_) {
+    for (std::size_t i = drawn_.first; i < drawn_.second; ++i) {
+        const Mark& mark = marks_[i];
         QTextEdit::ExtraSelection selection;
         selection.cursor = QTextCursor(target_->document());
         selection.cursor.setPosition(mark.from);
@@ -200,9 +243,9 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
             const WordSide likely =
                 indonesian == inSource ? WordSide::indonesian : WordSide::lampung;
             const int position = block.position() + from;
-            if (area == target_ && std::any_of(marks_.begin(), marks_.end(), [&](const Mark& mark) {
-                    return mark.from == position;
-                })) {
+            const auto mark = std::lower_bound(marks_.begin(), marks_.end(), position,
+                                               [](const Mark& m, int at) { return m.from < at; });
+            if (area == target_ && mark != marks_.end() && mark->from == position) {
                 parts
                     << QStringLiteral("%1: tidak dikenal, tidak diterjemahkan").arg(fromUtf8(text));
             }
@@ -215,6 +258,9 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
     if (area == target_ && !marks_.empty()) {
         parts << fromUtf8(unknownWordsToolTip(marks_.size()));
     }
+    if (area == target_ && leftOut_) {
+        parts << fromUtf8(unknownWordsLeftOutToolTip(kMarkedTranslationBytes));
+    }
     hint.text = parts.join(QStringLiteral("\n\n"));
     return hint;
 }
@@ -222,6 +268,10 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
 bool WordHintsView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == target_ && event->type() == QEvent::PaletteChange) {
         showMarks();
+        return false;
+    }
+    if (target_ && watched == target_->viewport() && event->type() == QEvent::Resize) {
+        QTimer::singleShot(0, this, [this] { showMarks(false); });
         return false;
     }
     if (event->type() != QEvent::ToolTip) {

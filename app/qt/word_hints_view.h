@@ -7,6 +7,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/word_hints.h"
@@ -31,13 +32,19 @@ public:
 
     // Marks these words of the target area's text (as the window's model gives it); they go
     // when the text changes.
-    void markUnknownWords(const std::vector<TextSpan>& words);
-    // The marked words, as positions in the target area's document.
+    // With `leftOut`, the translation was too long to look at its words: the tool tip says so.
+    void markUnknownWords(const std::vector<TextSpan>& words, bool leftOut = false);
+    // The marked words, as positions in the target area's document, in order.
     struct Mark {
         int from = 0;
         int to = 0;
     };
     const std::vector<Mark>& marks() const { return marks_; }
+    // The marks drawn now: those in the visible part of the area. A long text may hold hundreds
+    // of thousands of unknown words, and the text area's cost of drawing its marks grows with
+    // their number at every paint and every blink of the caret, so only these are handed to it
+    // and they follow the view as it scrolls or changes size.
+    std::pair<std::size_t, std::size_t> drawnMarks() const { return drawn_; }
 
     // The tool tip's text for the pointer at `point` of an area's viewport; empty when none.
     QString toolTipAt(const QPlainTextEdit* area, QPoint point);
@@ -57,7 +64,10 @@ private:
         QRect region;  // where the pointer may move with the tip staying up
     };
     Hint hintAt(const QPlainTextEdit* area, QPoint point);
-    void showMarks();
+    // Hands the marks in view to the target area; `always` also when the same ones are drawn.
+    void showMarks(bool always = true);
+    // The document positions from the first to the last character the target area shows.
+    std::pair<int, int> visibleRange() const;
     const QPlainTextEdit* areaOfViewport(const QObject* viewport) const;
 
     QPointer<QPlainTextEdit> source_;
@@ -65,8 +75,13 @@ private:
     WordHintSource details_;
     std::function<bool()> sourceIsIndonesian_;
     std::vector<Mark> marks_;
+    bool leftOut_ = false;
+    // The range of marks_ drawn now, first and one past the last.
+    std::pair<std::size_t, std::size_t> drawn_{0, 0};
     // Set while the marks are put in place, so their own change is not taken for a new text.
     bool marking_ = false;
+    // Set while the marks drawn wait to follow a change of the view.
+    bool followPending_ = false;
 };
 
 }  // namespace tarvo

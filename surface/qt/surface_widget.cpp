@@ -234,6 +234,7 @@ void SurfaceWidget::deliver(const std::function<void()>& pointerEvent) {
         const std::string told = "Perintah tidak dapat dijalankan: " + errorText(error);
         auto* box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(), text(told),
                                     QMessageBox::Ok, window());
+        box->setTextFormat(Qt::PlainText);  // the reason may name a file
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -152,6 +153,39 @@ TEST_F(DocumentCommands, AFailedSaveTellsTheUser) {
                            "\r\nfile atau foldernya tidak ditemukan");
     EXPECT_EQ(view.source, "saya");
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(DocumentCommands, AFifoOrALoopOfLinksIsRefusedWithoutAQuestion) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no FIFOs or symbolic links to make here";
+#else
+    const std::string fifo = pathOf("pipa.tm_");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string loop = pathOf("lingkar.tm_");
+    fs::create_symlink("lingkar.tm_", loop);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {fifo, "ini bukan file biasa (misalnya perangkat atau pipa)"},
+        {loop, "tautan simbolik pada jalurnya berputar-putar atau terlalu banyak"},
+    };
+    view.type("saya");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        view.saveNames = {c.path};
+        view.answers = {true};
+        view.log.clear();
+        controller.save();
+        EXPECT_TRUE(view.entries("ask").empty());
+        EXPECT_EQ(view.entries("message"),
+                  std::vector<std::string>{"message Informasi: Dokumen tidak dapat disimpan:\r\n" +
+                                           c.path + "\r\n" + c.reason});
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(loop));
+#endif
 }
 
 TEST_F(DocumentCommands, AFolderThatRefusesNewFilesIsNamedInTheMessage) {

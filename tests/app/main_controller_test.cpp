@@ -13,6 +13,7 @@
 
 #include "app/ribbon_commands.h"
 #include "app/ribbon_setup.h"
+#include "app/word_hints.h"
 #include "tests/support/fake_main_view.h"
 
 namespace tarvo {
@@ -352,6 +353,51 @@ TEST(TranslationProblems, AreToldOnceAndTheTranslationStillShows) {
     w.view.log.clear();
     w.controller.translate();
     EXPECT_TRUE(w.view.entries("message").empty());
+}
+
+TEST(TranslationProblems, ManySkippedLinesOfTheWordListMakeOneShortMessage) {
+    FakeMainView view;
+    std::vector<std::string> notices;
+    for (int line = 1; line <= 200; ++line) {
+        notices.push_back("wordlist.tsv baris " + std::to_string(line) +
+                          ": tidak ada tab di antara kata dan terjemahannya; baris ini dilewati");
+    }
+    MainController controller(view, dictionariesFrom(smallDictionaries()),
+                              [&](const Direction&, std::vector<Record>&) { return notices; });
+    view.controller = &controller;
+    controller.start();
+    view.type("saya");
+    controller.translate();
+    const auto told = view.entries("message");
+    ASSERT_EQ(told.size(), 1u);
+    std::string expected = "message Informasi: " + notices[0];
+    for (std::size_t i = 1; i < 10; ++i) {
+        expected += "\r\n" + notices[i];
+    }
+    expected += "\r\n... dan 190 pemberitahuan lainnya";
+    EXPECT_EQ(told[0], expected);
+    EXPECT_EQ(view.target, "nyak");
+}
+
+TEST(UnknownWordMarks, AreLeftOutOfATranslationTooLongToLookAt) {
+    Window w;
+    w.view.type("saya zorglub");
+    w.controller.translate();
+    ASSERT_EQ(w.view.unknownMarks.size(), 1u);
+    EXPECT_FALSE(w.view.marksLeftOut);
+    // A document this long: the marks are left out, and the view is told so.
+    std::string longText;
+    while (longText.size() <= kMarkedTranslationBytes) {
+        longText += "saya zorglub\r\n";
+    }
+    w.view.type(longText);
+    w.controller.translate();
+    EXPECT_TRUE(w.view.unknownMarks.empty());
+    EXPECT_TRUE(w.view.marksLeftOut);
+    w.view.type("saya zorglub");
+    w.controller.translate();
+    EXPECT_EQ(w.view.unknownMarks.size(), 1u);
+    EXPECT_FALSE(w.view.marksLeftOut);
 }
 
 // A command that replaces the source is one step of Ctrl+Z: the text and the counter come back,

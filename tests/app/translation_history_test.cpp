@@ -10,6 +10,7 @@
 
 #include "app/main_controller.h"
 #include "core/file_io.h"
+#include "core/file_lock.h"
 #include "engine/history.h"
 #include "tests/support/fake_main_view.h"
 #include "tests/support/temp_folder.h"
@@ -175,6 +176,32 @@ TEST(TranslationHistory, AnEntryComesBackIntoBothAreasWithItsDirection) {
     EXPECT_EQ(w.view.directionText, "Indonesia - Lampung");
 }
 
+TEST(TranslationHistory, TwoWindowsTranslatingInTurnLoseNothingAndEachShowsAll) {
+    Window first;
+    FakeMainView otherView;
+    MainController other(otherView, dictionariesFrom(dictionaries()));
+    otherView.controller = &other;
+    other.start();
+    other.keepHistoryIn(first.historyFile);
+
+    first.view.type("saya");
+    first.controller.translate();
+    otherView.type("makan");
+    other.translate();
+    first.view.type("mengan");
+    first.controller.translate();
+    const std::vector<Kept> all = {
+        {"1", "mengan", "makan"}, {"0", "makan", "mengan"}, {"0", "saya", "nyak"}};
+    expectKept(first.onDisk(), all);
+    for (auto [view, controller] :
+         {std::pair{&first.view, &first.controller}, std::pair{&otherView, &other}}) {
+        controller->showHistory();
+        expectKept(view->shownHistory, all);
+    }
+    EXPECT_TRUE(first.view.entries("message").empty());
+    EXPECT_TRUE(otherView.entries("message").empty());
+}
+
 TEST(TranslationHistory, ADamagedFileIsSetAsideWithAMessageOnce) {
     Window w;
     const std::string damaged = "tarvo-history 1\nrusak\n";
@@ -194,7 +221,7 @@ TEST(TranslationHistory, ADamagedFileIsSetAsideWithAMessageOnce) {
     // The damaged bytes are kept beside the new history, which goes on.
     std::vector<std::filesystem::path> aside;
     for (const auto& item : std::filesystem::directory_iterator(w.historyFile.parent_path())) {
-        if (item.path() != w.historyFile) {
+        if (item.path() != w.historyFile && item.path() != FileLock::lockFileFor(w.historyFile)) {
             aside.push_back(item.path());
         }
     }

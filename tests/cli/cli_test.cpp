@@ -289,6 +289,9 @@ TEST_F(Cli, ProblemsAreOneClearLine) {
         {"unknown option", {"--frobnicate"}, "saya", 2, "--frobnicate", ""},
         {"text and files together", {"--text", "saya", "in.txt"}, "", 2, "--text", ""},
         {"lint and text together", {"--lint", "d.dic", "--text", "x"}, "", 2, "--", ""},
+        // Checking a file translates nothing: a listing asked for beside it is refused.
+        {"lint and unknown together", {"--lint", "d.dic", "--unknown"}, "", 2, "--unknown", ""},
+        {"lint and explain together", {"--lint", "d.dic", "--explain"}, "", 2, "--explain", ""},
         {"option without its value", {"--dictionary"}, "saya", 2, "--dictionary", ""},
     };
     for (const Case& c : cases) {
@@ -446,6 +449,14 @@ TEST_F(Cli, UserWordsJoinTheShippedDictionariesUnlessLeftOut) {
     r = translate({"--dictionary", (folder_ / "indonesia0.dic").string()}, "zorglub");
     EXPECT_EQ(r.out, "zorglub");
     EXPECT_EQ(r.err, "");
+
+    // Explaining names the user's own records by the list and its line.
+    r = translate({"--explain"}, "zorglub");
+    EXPECT_EQ(r.out, "bliksem");
+    const std::string list = (folder_ / "data/tarvo/wordlist.tsv").string();
+    EXPECT_NE(r.err.find(list + ":1: \""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("zorglub\\x02\" -> \"bliksem\" x1"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("indonesia0.dic:0:"), std::string::npos) << r.err;
 }
 
 TEST_F(Cli, HelpAndVersion) {

@@ -78,6 +78,42 @@ TEST_F(FileIo, RefusesWhatIsNotARegularReadableFile) {
     EXPECT_EQ(readWholeFile(big, 100).size(), 100u);
 }
 
+TEST_F(FileIo, AFifoOrADeviceIsNeverReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no FIFOs to make here";
+#else
+    const fs::path fifo = folder_ / "pipa.tm_";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("pipa.tm_", folder_ / "link");
+    for (const fs::path& name : {fifo, folder_ / "link"}) {
+        SCOPED_TRACE(name.string());
+        try {
+            writeFileAtomically(name, "x");
+            ADD_FAILURE() << "a FIFO was replaced";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), FileProblem::notRegularFile);
+        }
+        EXPECT_TRUE(fs::is_fifo(fifo));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);
+#endif
+}
+
+TEST_F(FileIo, AHardLinkKeepsTheOldBytesAndTheNameGetsTheNew) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the C++ library for Windows used here makes no hard links";
+#else
+    // Writing is atomic: a new file takes the name, so another name for the old file still
+    // holds the old bytes, as the README says.
+    const fs::path file = folder_ / "a.tm_";
+    writeFileAtomically(file, "old");
+    fs::create_hard_link(file, folder_ / "b.tm_");
+    writeFileAtomically(file, "new");
+    EXPECT_EQ(readWholeFile(file), "new");
+    EXPECT_EQ(readWholeFile(folder_ / "b.tm_"), "old");
+#endif
+}
+
 TEST_F(FileIo, FailedWriteNamesTheFileAndLeavesNothing) {
     fs::path file = folder_ / "no-such-folder" / "a.txt";
     try {
@@ -178,6 +214,10 @@ public:
         return fail("rename") ? code : real_.rename(from, to);
     }
     int remove(const fs::path& path) override { return real_.remove(path); }
+    int tryLock(const fs::path& path, Handle& handle) override {
+        return real_.tryLock(path, handle);
+    }
+    int unlock(Handle handle) override { return real_.unlock(handle); }
 
 private:
     bool fail(const char* call) const { return failing == call; }

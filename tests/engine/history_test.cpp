@@ -1,7 +1,12 @@
 #include "engine/history.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,6 +168,79 @@ TEST(History, AFileThatCannotBeReadIsNeverReplaced) {
     EXPECT_EQ(history.newestFirst().size(), 1u);
     EXPECT_EQ(readWholeFile(file, 4 * kHistoryBytes), kept);
 }
+
+TEST(History, TwoWindowsAddingInTurnLoseNothing) {
+    TempFolder folder;
+    const auto file = folder / "data/history.tsv";
+    History a(file);
+    History b(file);
+    a.load();
+    b.load();
+    a.add({1, "0", "saya", "nyak"});
+    b.add({2, "0", "makan", "mengan"});
+    a.add({3, "1", "nyak", "saya"});
+    auto sources = [](const std::vector<HistoryEntry>& entries) {
+        std::vector<std::string> out;
+        for (const HistoryEntry& entry : entries) {
+            out.push_back(entry.source);
+        }
+        return out;
+    };
+    const std::vector<std::string> all = {"nyak", "makan", "saya"};
+    EXPECT_EQ(sources(a.newestFirst()), all);
+    History again(file);
+    again.load();
+    EXPECT_EQ(sources(again.newestFirst()), all);
+    // Reading again shows what the other window added meanwhile.
+    b.load();
+    EXPECT_EQ(sources(b.newestFirst()), all);
+}
+
+#ifndef _WIN32
+TEST(History, TwoProcessesAddingAtOnceLoseNothing) {
+    TempFolder folder;
+    const auto file = folder / "data/history.tsv";
+    constexpr int kEach = 60;
+    auto addMany = [&](const std::string& who) {
+        History history(file);
+        history.load();
+        for (int i = 0; i < kEach; ++i) {
+            history.add({i, "0", who + std::to_string(i), "x"});
+        }
+    };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int status = 0;
+        try {
+            addMany("anak ");
+        } catch (...) {
+            status = 1;
+        }
+        ::_exit(status);
+    }
+    addMany("induk ");
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    History again(file);
+    ASSERT_EQ(again.load().outcome, History::LoadReport::Outcome::loaded);
+    std::set<std::string> sources;
+    for (const HistoryEntry& entry : again.newestFirst()) {
+        sources.insert(entry.source);
+    }
+    EXPECT_EQ(sources.size(), 2u * kEach);
+}
+
+TEST(History, AFolderThatLeadsRoundInACircleIsToldNotTakenForNoHistory) {
+    TempFolder folder;
+    std::filesystem::create_symlink("loop", folder / "loop");
+    History history(folder / "loop/tarvo/history.tsv");
+    const auto report = history.load();
+    EXPECT_EQ(report.outcome, History::LoadReport::Outcome::unreadable);
+    EXPECT_EQ(report.reason, "tautan simbolik pada jalurnya berputar-putar atau terlalu banyak");
+}
+#endif
 
 }  // namespace
 }  // namespace tarvo

@@ -40,8 +40,16 @@ TEST(Messages, FileProblemsInBothLanguages) {
         {FileError("$HOME", "neither XDG_DATA_HOME nor HOME names an absolute folder",
                    FileProblem::noUserFolder),
          "sistem tidak menyebutkan folder pribadi (home) untuk pengguna ini"},
+        {FileError::fromSystem("/x", code::linkLoop),
+         "tautan simbolik pada jalurnya berputar-putar atau terlalu banyak"},
+        {FileError::fromSystem("/x", code::nameTooLong),
+         "nama file atau foldernya terlalu panjang"},
+        {FileError::fromSystem("/x", code::inUse), "file sedang dipakai atau diubah program lain"},
         {FileError::fromSystem("/x", code::ioError),
-         "kesalahan sistem nomor " + std::to_string(code::ioError)},
+         "perangkat penyimpanan gagal membaca atau menulis"},
+        // A code no kind stands for still gets the window's words, with its number.
+        {FileError::fromSystem("/x", code::otherDevice),
+         "kesalahan sistem nomor " + std::to_string(code::otherDevice)},
         {FileError("/x", "damaged"), "file tidak dapat digunakan"},
     };
     std::set<std::string> seen;

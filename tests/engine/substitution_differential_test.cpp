@@ -104,6 +104,13 @@ void expectAllEnginesAgree(std::string_view text, const std::vector<Record>& rec
     const Substitution expected = substituteReference(text, records, limit);
     const std::string context = describe(text, records) + "limit " + std::to_string(limit) + "\n";
     expectSame(expected, substituteFiltered(text, records, limit), context + "filtered\n");
+    // The prepared records take the limit substitute() takes; so does the same text twice in a
+    // row, which must leave nothing behind from the first.
+    if (limit == textLimitFor(text.size())) {
+        PreparedRecords prepared(records);
+        expectSame(expected, prepared.substitute(text), context + "prepared\n");
+        expectSame(expected, prepared.substitute(text), context + "prepared, again\n");
+    }
     for (std::size_t blockBytes : {1, 2, 3, 7, 64, 192}) {
         expectSame(expected, substituteIndexed(text, records, limit, blockBytes),
                    context + "indexed, blocks of " + std::to_string(blockBytes) + "\n");
@@ -253,6 +260,14 @@ TEST(SubstitutionDifferential, WordDictionaryOverALongText) {
     ASSERT_FALSE(expected.hits.empty());
     expectSame(expected, substitute(text, records), "substitute\n");
     expectSame(expected, substituteIndexed(text, records, limit), "indexed\n");
+    // Its words one at a time, as the search for unknown words takes them.
+    PreparedRecords prepared(records);
+    for (std::size_t from = 0; from < 4000;) {
+        const std::size_t end = text.find_first_of(" .", from);
+        const std::string word = text.substr(from, end - from);
+        expectSame(substitute(word, records), prepared.substitute(word), "word " + word + "\n");
+        from = text.find_first_not_of(" .\r\n", end);
+    }
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "core/cp1252.h"
 #include "core/file_io.h"
 #include "engine/dictionary.h"
+#include "engine/substitution.h"
 #include "engine/user_word_records.h"
 #include "engine/word_marks.h"
 #include "tests/support/build_paths.h"
@@ -198,6 +200,40 @@ TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries)
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].rfind("cannot read your word list ", 0), 0u) << notices[0];
     EXPECT_EQ(pairs(kept), pairs(records("indonesia0.dic")));
+    // The window says why in its own words, never the system's English.
+    const std::vector<std::string> told = userWordsSupplement(
+        *folder_ / "folder.tsv", MessageLanguage::indonesian)(kIndonesianToLampung, kept);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "Kamus saya tidak dapat dibaca: " + (*folder_ / "folder.tsv").string() +
+                           ": yang dipilih adalah folder, bukan file");
+#ifndef _WIN32
+    // A folder on the way that leads round in a circle is a list that cannot be read, not an
+    // empty one.
+    std::filesystem::create_symlink("loop", *folder_ / "loop");
+    const std::vector<std::string> looped =
+        userWordsSupplement(*folder_ / "loop/tarvo/wordlist.tsv", MessageLanguage::indonesian)(
+            kIndonesianToLampung, kept);
+    ASSERT_EQ(looped.size(), 1u);
+    EXPECT_NE(looped[0].find(": tautan simbolik pada jalurnya berputar-putar"), std::string::npos)
+        << looped[0];
+#endif
+}
+
+TEST_F(CompiledDictionaries, UserRecordsCarryTheirListsLines) {
+    folder_->write("lines.tsv", "# mine\nrumah\tlamban\n\nmakan\tmengan\n");
+    const RecordSupplement supplement =
+        userWordsSupplement(*folder_ / "lines.tsv", MessageLanguage::english);
+    std::vector<Record> combined = records("indonesia0.dic");
+    supplement(kIndonesianToLampung, combined);
+    Substitution result = substitute("rumah makan", combined);
+    EXPECT_EQ(result.text, "lamban mengan");
+    std::set<std::size_t> userLines;
+    for (const RecordHit& hit : result.hits) {
+        if (hit.source == RecordSource::userWords) {
+            userLines.insert(hit.line);
+        }
+    }
+    EXPECT_EQ(userLines, (std::set<std::size_t>{2, 4}));
 }
 
 }  // namespace

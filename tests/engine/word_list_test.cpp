@@ -29,6 +29,14 @@ TEST(WordListReader, EntriesAndProblemsByLine) {
          {{"rumah", "nuwo"}, {"hari ini", "dawah ijo"}},
          {}},
         {"byte order mark", "\xEF\xBB\xBFrumah\tnuwo\n", {{"rumah", "nuwo"}}, {}},
+        {"CR line ends, as older editors write them",
+         "rumah\tnuwo\rmakan\tmengan\r",
+         {{"rumah", "nuwo"}, {"makan", "mengan"}},
+         {}},
+        {"CR LF, LF and CR mixed, each one line end",
+         "rumah\tnuwo\r\nmakan\tmengan\rrusak\r\rsaya\tnyak\nminum\tnginum\r\n\nx\n",
+         {{"rumah", "nuwo"}, {"makan", "mengan"}, {"saya", "nyak"}, {"minum", "nginum"}},
+         {{3, WordProblem::noTab}, {8, WordProblem::noTab}}},
         {"non-ASCII kept as written",
          "kafé\tkupi\nÉlan\tsemangat\n",
          {{"kafé", "kupi"}, {"Élan", "semangat"}},
@@ -119,10 +127,12 @@ TEST(WordListWriter, EditsChangeOnlyTheirLine) {
         EXPECT_EQ(list.format(), c.after) << c.name;
         EXPECT_EQ(WordList::parse(list.format()).entries(), list.entries()) << c.name;
     }
-    // A broken line stays broken: a CR of its own is not taken for the line end when written.
-    const WordList crs = WordList::parse("x\ty\r\r\n");
-    EXPECT_EQ(crs.problems().size(), 1u);
-    EXPECT_EQ(crs.format(), "x\ty\r\r\n");
+    // Every line end is written as LF, which every reader of the list, older ones included,
+    // takes for one: a list that arrived with CR line ends keeps its entries.
+    const WordList crs = WordList::parse("xx\tyy\r\r\nrumah\tnuwo\r");
+    EXPECT_TRUE(crs.problems().empty());
+    EXPECT_EQ(crs.format(), "xx\tyy\n\nrumah\tnuwo\n");
+    EXPECT_EQ(crs.entryLines(), (std::vector<std::size_t>{1, 3}));
     // The file's own byte order mark is kept, and a first line that starts with a second one
     // stays a broken line instead of turning into an entry after a rewrite.
     for (const std::string bytes :

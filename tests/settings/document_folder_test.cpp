@@ -51,6 +51,12 @@ TEST(DocumentFolder, TheFolderOfTheLastDocumentIsRememberedInTheSettings) {
     // A name the settings file cannot hold is not remembered; the last one stays.
     EXPECT_FALSE(rememberDocumentFolder(settings, folder / "文書" / "c.tm_"));
     EXPECT_EQ(rememberedDocumentFolder(settings), folder / "Café");
+    // Nor is a folder whose name holds a line break: written raw, the rest of its name would
+    // become settings of its own.
+    EXPECT_FALSE(rememberDocumentFolder(
+        settings, folder / "evil\n[Tampilan]\nTema=black\nPerbesaran=400" / "e.tm_"));
+    EXPECT_EQ(rememberedDocumentFolder(settings), folder / "Café");
+    EXPECT_EQ(readWholeFile(settings).find("Tampilan"), std::string::npos);
     // A settings file that cannot be written or read leaves nothing remembered, and no error.
     EXPECT_FALSE(rememberDocumentFolder(folder / "no" / "setting.ini", folder / "d.tm_"));
     EXPECT_EQ(rememberedDocumentFolder(folder / "no" / "setting.ini"), fs::path());

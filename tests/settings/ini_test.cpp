@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "core/file_io.h"
 #include "core/utf8_path.h"
@@ -181,6 +182,23 @@ TEST_F(Ini, RefusesValuesTheFileCannotHoldAndKeepsTheFile) {
     given("[S]\r\nk=1\r\n");
     EXPECT_THROW(WriteINI(path_, "S", "k", "\u263A"), FileError);
     EXPECT_EQ(content(), "[S]\r\nk=1\r\n");
+    // A line break would end the value's line and make the rest lines of their own: sections
+    // and keys nobody set.
+    for (const auto& [section, key, value] :
+         {std::tuple{"S", "k", "evil\n[Tampilan]\nTema=black\nPerbesaran=400"},
+          std::tuple{"S", "k", "a\rb"}, std::tuple{"S", "k\r\nx", "v"},
+          std::tuple{"S]\n[T", "k", "v"}}) {
+        SCOPED_TRACE(value);
+        try {
+            WriteINI(path_, section, key, value);
+            ADD_FAILURE() << "a line break was written";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), FileProblem::cannotEncode);
+            EXPECT_EQ(error.path(), file());
+        }
+        EXPECT_EQ(content(), "[S]\r\nk=1\r\n");
+    }
+    EXPECT_EQ(ReadINI(path_, "Tampilan", "Tema"), "");
 }
 
 TEST_F(Ini, FailuresReachTheCaller) {

@@ -5,14 +5,17 @@
 #include <unistd.h>
 #ifndef _WIN32
 #include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #endif
 
 #include <filesystem>
 
 #include "core/file_io.h"
+#include "core/user_folders.h"
 #include "core/utf8_path.h"
 #include "settings/ini.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
 
 namespace tarvo {
@@ -51,6 +54,25 @@ TEST(UserSettings, LiveInTheXdgConfigFolderOrInDotConfig) {
     EXPECT_THROW(userSettingsFile({"", ""}), FileError);
     EXPECT_THROW(userSettingsFile({"cfg", "home"}), FileError);
 }
+
+#ifndef _WIN32
+TEST(UserSettings, SettingsAndTheDataFolderTakeTheSameHomeWhenHomeIsUnset) {
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_TRUE(account && account->pw_dir);
+    const fs::path accountHome = account->pw_dir;
+    testing::EnvironmentVariable home("HOME", std::nullopt);
+    testing::EnvironmentVariable config("XDG_CONFIG_HOME", std::nullopt);
+    testing::EnvironmentVariable data("XDG_DATA_HOME", std::nullopt);
+    EXPECT_EQ(pathFromUtf8(currentUserEnvironment().home), accountHome);
+    EXPECT_EQ(userSettingsFile(currentUserEnvironment()),
+              accountHome / ".config/tarvo/setting.ini");
+    EXPECT_EQ(userDataFolder(), accountHome / ".local/share/tarvo");
+    // A home that is set wins for both.
+    testing::EnvironmentVariable set("HOME", "/home/ani");
+    EXPECT_EQ(userSettingsFile(currentUserEnvironment()), "/home/ani/.config/tarvo/setting.ini");
+    EXPECT_EQ(userDataFolder(), "/home/ani/.local/share/tarvo");
+}
+#endif
 
 TEST(UserSettings, FirstUseCopiesTheDeliveredFileIntoAPrivateFolderAndNeverReplacesIt) {
     TempFolder folder;

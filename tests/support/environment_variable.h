@@ -45,6 +45,13 @@ public:
         }
         setenv(name_.c_str(), value.c_str(), 1);
     }
+    // Unset for as long as it lives.
+    EnvironmentVariable(std::string name, std::nullopt_t) : name_(std::move(name)) {
+        if (const char* old = ::getenv(name_.c_str())) {
+            saved_ = old;
+        }
+        unsetenv(name_.c_str());
+    }
     ~EnvironmentVariable() {
         if (saved_) {
             setenv(name_.c_str(), saved_->c_str(), 1);

@@ -78,7 +78,11 @@ public:
     }
     // Kept apart from the log: the marks follow every translation.
     std::vector<TextSpan> unknownMarks;
-    void markUnknownWords(const std::vector<TextSpan>& words) override { unknownMarks = words; }
+    bool marksLeftOut = false;
+    void markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) override {
+        unknownMarks = words;
+        marksLeftOut = leftOut;
+    }
     void setDirectionPanel(const std::string& text, const std::string& toolTip) override {
         log.push_back("direction=" + text);
         directionText = text;

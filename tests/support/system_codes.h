@@ -21,6 +21,9 @@ inline constexpr int ioError = 1117;        // ERROR_IO_DEVICE
 inline constexpr int otherDevice = 17;      // ERROR_NOT_SAME_DEVICE
 inline constexpr int notAFolder = 267;      // ERROR_DIRECTORY
 inline constexpr int missingFolder = 267;   // ERROR_DIRECTORY, for a new file in a missing folder
+inline constexpr int linkLoop = 1921;       // ERROR_CANT_RESOLVE_FILENAME
+inline constexpr int nameTooLong = 206;     // ERROR_FILENAME_EXCED_RANGE
+inline constexpr int inUse = 32;            // ERROR_SHARING_VIOLATION
 #else
 inline constexpr int missing = ENOENT;
 inline constexpr int accessDenied = EACCES;
@@ -32,6 +35,9 @@ inline constexpr int ioError = EIO;
 inline constexpr int otherDevice = EXDEV;
 inline constexpr int notAFolder = ENOTDIR;
 inline constexpr int missingFolder = ENOENT;
+inline constexpr int linkLoop = ELOOP;
+inline constexpr int nameTooLong = ENAMETOOLONG;
+inline constexpr int inUse = EBUSY;
 #endif
 
 }  // namespace tarvo::testing::system_code

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "core/file_io.h"
@@ -46,8 +47,14 @@ public:
     void showMessage(const std::string& text, const std::string&) override {
         messages.push_back(text);
     }
+    // Runs while a question is open, as another window might.
+    std::function<void()> whileAsked;
+
     bool askYesNo(const std::string& text, const std::string&) override {
         questions.push_back(text);
+        if (whileAsked) {
+            whileAsked();
+        }
         if (answers.empty()) {
             return false;
         }
@@ -325,6 +332,39 @@ TEST_F(WordDatabase, HandEditsAreKeptAndBrokenLinesToldOncePerChange) {
     EXPECT_TRUE(controller.save());
     EXPECT_EQ(onDisk(), "rumah lamban\nmakan\tmengan\nminum\tnginum\nsaya\tnyak\n");
     EXPECT_EQ(view.count, "3");
+}
+
+TEST_F(WordDatabase, AWordAnotherWindowSavesWhileAQuestionIsOpenIsKept) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "rumah\tlamban\n");
+    controller.load();
+    // The other window, open on the same list.
+    FakeDatabaseView otherView;
+    WordDatabaseController other(otherView, {file, {}, nullptr, nullptr});
+    other.load();
+    auto otherSaves = [&](const std::string& word, const std::string& translation) {
+        otherView.word = word;
+        otherView.translation = translation;
+        other.wordChanged();
+        EXPECT_TRUE(other.save());
+    };
+
+    // Replacing asks first; the other window saves a word meanwhile.
+    type("rumah", "nuwo");
+    view.whileAsked = [&] { otherSaves("makan", "mengan"); };
+    view.answers = {true};
+    EXPECT_TRUE(controller.save());
+    EXPECT_EQ(onDisk(), "rumah\tnuwo\nmakan\tmengan\n");
+    EXPECT_EQ(view.count, "2");
+
+    // Deleting asks first too.
+    controller.search();
+    view.whileAsked = [&] { otherSaves("minum", "nginum"); };
+    view.answers = {true};
+    controller.remove();
+    EXPECT_EQ(onDisk(), "makan\tmengan\nminum\tnginum\n");
+    EXPECT_EQ(view.count, "2");
+    EXPECT_TRUE(view.messages.empty()) << view.messages.front();
 }
 
 TEST_F(WordDatabase, AListThatCannotBeReadIsNeverWrittenOver) {

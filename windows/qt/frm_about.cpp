@@ -37,7 +37,9 @@ FrmAbout::FrmAbout(const ProductTexts& texts, QWidget* parent)
     connect(cmdKeluar, &QPushButton::clicked, this, &QDialog::accept);
 
     const QFont tahoma = designedFont(QStringLiteral("Tahoma"), 8.25);
-    noticeLabel = new QLabel(QString::fromStdString(texts.notice), this);
+    // The product texts come from a file beside the program: shown as written, never as markup.
+    noticeLabel = new QLabel(displayText(texts.notice), this);
+    noticeLabel->setTextFormat(Qt::PlainText);
     noticeLabel->setObjectName(QStringLiteral("Label1_3"));
     noticeLabel->setGeometry(twipsRect(3810, 840, 3195, 315));
     noticeLabel->setFont(tahoma);
@@ -46,6 +48,7 @@ FrmAbout::FrmAbout(const ProductTexts& texts, QWidget* parent)
     noticeLabel->setPalette(navy);
 
     lblAbout = new QLabel(displayText(aboutText(texts)), this);
+    lblAbout->setTextFormat(Qt::PlainText);
     lblAbout->setObjectName(QStringLiteral("lblAbout"));
     lblAbout->setGeometry(twipsRect(3840, 1470, 4110, 1665));
     lblAbout->setFont(tahoma);

@@ -27,6 +27,8 @@ FrmDonatur::FrmDonatur(const ProductTexts& texts, QWidget* parent)
 
     auto label = [this](const QString& name, const QString& text, QRect where, bool bold) {
         auto* l = new QLabel(text, this);
+        // Some lines come from the product texts' file: shown as written, never as markup.
+        l->setTextFormat(Qt::PlainText);
         l->setObjectName(name);
         l->setGeometry(where);
         l->setFont(designedFont(QStringLiteral("Tahoma"), 8.25, bold));
@@ -35,8 +37,8 @@ FrmDonatur::FrmDonatur(const ProductTexts& texts, QWidget* parent)
     };
     label(QStringLiteral("Label1_0"), QString::fromUtf8(kProductTitle.data(), kProductTitle.size()),
           twipsRect(1320, 240, 2805, 285), true);
-    label(QStringLiteral("Label1_3"), QString::fromStdString(texts.notice),
-          twipsRect(1320, 510, 3195, 315), false);
+    label(QStringLiteral("Label1_3"), displayText(texts.notice), twipsRect(1320, 510, 3195, 315),
+          false);
     label(QStringLiteral("Label1_1"), QStringLiteral("Deskripsi"), twipsRect(270, 1050, 2475, 285),
           true);
     label(QStringLiteral("Label1_2"),

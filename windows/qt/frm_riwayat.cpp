@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,20 @@ QString firstLine(const std::string& utf8) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     constexpr int kShown = 80;
     return text.size() > kShown ? text.left(kShown) + QChar(0x2026) : text;
+}
+
+// The tool tip shows the whole of a short text; of a long one its start and how long it is, so
+// the tip stays on the screen.
+QString toolTipOf(const std::string& utf8) {
+    constexpr qsizetype kShown = 500;
+    const QString text = displayText(utf8);
+    if (text.size() <= kShown) {
+        return plainToolTip(text);
+    }
+    const qsizetype cut = text[kShown - 1].isHighSurrogate() ? kShown - 1 : kShown;
+    return plainToolTip(text.left(cut) + QChar(0x2026) + QStringLiteral("\n\n(") +
+                        QLocale(QLocale::Indonesian).toString(text.toUcs4().size()) +
+                        QStringLiteral(" karakter)"));
 }
 
 QString directionName(const std::string& flag) {
@@ -112,8 +127,8 @@ void FrmRiwayat::fill() {
         row->setText(1, directionName(entry.directionFlag));
         row->setText(2, firstLine(entry.source));
         row->setText(3, firstLine(entry.translation));
-        row->setToolTip(2, QString::fromStdString(entry.source));
-        row->setToolTip(3, QString::fromStdString(entry.translation));
+        row->setToolTip(2, toolTipOf(entry.source));
+        row->setToolTip(3, toolTipOf(entry.translation));
         row->setData(0, Qt::UserRole, int(i));
     }
     if (!shown_.empty()) {

@@ -8,6 +8,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -17,25 +19,13 @@
 #include "app/qt/text_area.h"
 #include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/when_shown.h"
 #include "windows/qt/frm_database.h"
 
 namespace tarvo {
 namespace {
 
-// Runs `act` on the widget `find` returns as soon as there is one (a menu or a modal window
-// that some event loop is about to show).
-void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act,
-               int triesLeft = 500) {
-    QTimer::singleShot(10, [find, act, triesLeft] {
-        if (QWidget* widget = find(); widget && widget->isVisible()) {
-            act(widget);
-        } else if (triesLeft > 0) {
-            whenShown(find, act, triesLeft - 1);
-        } else {
-            ADD_FAILURE() << "nothing was shown";
-        }
-    });
-}
+using testing::whenShown;
 
 struct Opened {
     bool offered = false;
@@ -135,6 +125,36 @@ TEST(OneClickAdd, TheSelectionOpensTheWordDatabaseInItsAreasLanguage) {
     EXPECT_TRUE(none.offered);
     EXPECT_FALSE(none.enabled);
     EXPECT_FALSE(std::filesystem::exists(folder / "data/tarvo/wordlist.tsv"));
+}
+
+// When the system names no folder for the user's words, the window still starts, and the
+// word-database window says why the list cannot be used.
+TEST(WordDatabaseFromTheWindow, WithoutADataFolderItSaysWhy) {
+    testing::TempFolder folder;
+    folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
+    folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
+    testing::EnvironmentVariable config("XDG_CONFIG_HOME", (folder / "config").string());
+    testing::EnvironmentVariable data("XDG_DATA_HOME", std::nullopt);
+    testing::EnvironmentVariable home("HOME", "relhome");
+    for (int start = 0; start < 4; ++start) {
+        Form1 window(folder.path(), ribbonBar());
+        window.dialogs.message = [](const std::string&, const std::string&) {};
+        QString told;
+        whenShown(
+            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+            [&told](QWidget* widget) {
+                auto* box = static_cast<QMessageBox*>(widget);
+                told = box->text();
+                box->button(QMessageBox::Ok)->click();
+                whenShown(
+                    [] { return dynamic_cast<FrmDatabase*>(QApplication::activeModalWidget()); },
+                    [](QWidget* database) { database->close(); });
+            });
+        window.dialogs.wordDatabase(kPairIndexIndonesian, {});
+        EXPECT_EQ(told.toStdString(),
+                  "Kamus saya tidak dapat dipakai: sistem tidak menyebutkan folder pribadi (home) "
+                  "untuk pengguna ini");
+    }
 }
 
 }  // namespace

@@ -123,6 +123,50 @@ TEST_F(LearnerHints, MarksGoWithTheTranslationTheyBelongTo) {
     EXPECT_EQ(words, (QStringList{QStringLiteral("nasi"), QStringLiteral("goreng")}));
 }
 
+TEST_F(LearnerHints, OnlyTheMarksInViewAreDrawnAndTheyFollowTheView) {
+    openWindow();
+    // A long document of unknown words on one line: every word is marked, and only those the
+    // area shows are handed to it to draw.
+    std::string text;
+    std::vector<TextSpan> words;
+    for (int i = 0; i < 20000; ++i) {
+        words.push_back({text.size(), 5});
+        text += "zqxyz ";
+    }
+    window->setTargetText(text);
+    window->markUnknownWords(words, false);
+    ASSERT_EQ(window->wordHints->marks().size(), words.size());
+    const QList<QTextEdit::ExtraSelection> atStart = window->txtTranslate->extraSelections();
+    ASSERT_FALSE(atStart.isEmpty());
+    EXPECT_LT(atStart.size(), 1000);
+    EXPECT_EQ(atStart.front().cursor.selectionStart(), 0);
+    EXPECT_EQ(atStart.front().cursor.selectedText(), QStringLiteral("zqxyz"));
+
+    // Scrolled to the end, the last words are the ones drawn.
+    window->txtTranslate->moveCursor(QTextCursor::End);
+    window->txtTranslate->ensureCursorVisible();
+    QApplication::processEvents();
+    const QList<QTextEdit::ExtraSelection> atEnd = window->txtTranslate->extraSelections();
+    ASSERT_FALSE(atEnd.isEmpty());
+    EXPECT_LT(atEnd.size(), 1000);
+    EXPECT_EQ(atEnd.back().cursor.selectionEnd(), window->wordHints->marks().back().to);
+    const QPoint last = pointAt(window->txtTranslate, window->wordHints->marks().back().from);
+    EXPECT_NE(window->wordHints->toolTipAt(window->txtTranslate, last)
+                  .indexOf(QStringLiteral("zqxyz: tidak dikenal")),
+              -1);
+    // The tool tip still counts every unknown word.
+    EXPECT_NE(
+        window->wordHints->toolTipAt(window->txtTranslate, last).indexOf(QStringLiteral("20000")),
+        -1);
+
+    // A translation too long to look at says its words are not marked.
+    window->markUnknownWords({}, true);
+    EXPECT_TRUE(window->txtTranslate->extraSelections().isEmpty());
+    EXPECT_NE(window->wordHints->toolTipAt(window->txtTranslate, last)
+                  .indexOf(QStringLiteral("kata yang tidak dikenal tidak ditandai")),
+              -1);
+}
+
 TEST_F(LearnerHints, ToolTipsTellTheDetailsAndTheCount) {
     openWindow();
     translate(QStringLiteral("saya makan nasi goreng"));
