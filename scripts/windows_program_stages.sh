@@ -40,10 +40,11 @@ program=$(tail -n 1 "$log")
 took "Windows program build"
 
 echo "== the Windows programs run alone"
-# Linked statically: only DLLs that every Windows has, no MinGW runtime, no Qt.
+# Linked statically: only DLLs that every Windows has, no MinGW runtime, no Qt. (Qt 6 needs
+# Windows 10, which has every one of them: shcore and authz included.)
 for exe in tarvo.exe tarvo-translate.exe; do
     dlls=$(x86_64-w64-mingw32-objdump -p "$program/$exe" | awk '/DLL Name:/ {print tolower($3)}')
-    foreign=$(grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|netapi32|userenv|shlwapi|setupapi|d2d1|d3d11|d3d9|dxgi|dwrite|wtsapi32|secur32|crypt32|bcrypt|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$dlls" || true)
+    foreign=$(grep -viE '^(kernel32|user32|gdi32|advapi32|authz|shell32|shcore|ole32|oleaut32|comdlg32|comctl32|imm32|winmm|ws2_32|uxtheme|dwmapi|version|netapi32|userenv|shlwapi|setupapi|d2d1|d3d11|d3d9|dxgi|dwrite|wtsapi32|secur32|crypt32|bcrypt|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$dlls" || true)
     if [ -z "$dlls" ]; then
         fail "$exe could not be read"
     elif [ -n "$foreign" ]; then
