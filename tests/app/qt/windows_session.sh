@@ -2,10 +2,17 @@
 # set, WINEPREFIX naming a folder that is not there yet). Every wait is bounded.
 
 # Brings up a new prefix. The server comes first, so that nothing started later (wineboot's
-# own) holds the caller's output open.
+# own) holds the caller's output open; it starts only in a folder that is there.
 wine_session_start() {
-    wineserver -p >/dev/null 2>&1 </dev/null
-    timeout 300 wineboot -i >/dev/null 2>&1 </dev/null
+    mkdir -p "$WINEPREFIX"
+    if ! wineserver -p >/dev/null 2>&1 </dev/null; then
+        echo "error: the Wine server did not start for $WINEPREFIX" >&2
+        return 1
+    fi
+    if ! timeout 300 wineboot -i >/dev/null 2>&1 </dev/null; then
+        echo "error: Wine could not create its prefix in $WINEPREFIX" >&2
+        return 1
+    fi
 }
 
 # start_window PROGRAM [ARGUMENTS...]: starts the program and waits for its main window to
@@ -58,13 +65,14 @@ copy_source() {
 
 # save_with_dialog NAME: presses Ctrl+S, waits for the save dialog (the window that shows
 # then), gives it the keyboard, types NAME as the file's name and accepts it. With no window
-# manager, a new window gets the keyboard only when given it.
+# manager, a new window gets the keyboard only when given it. The dialog is looked for by its
+# class, not its name: it has no title of its own (Windows names it by what it does).
 save_with_dialog() {
     local name=$1 before after dialog=
-    before=$(xdotool search --onlyvisible --name '.' | sort)
+    before=$(xdotool search --onlyvisible --class '.' | sort)
     xdotool key ctrl+s
     for _ in $(seq 1 150); do
-        after=$(xdotool search --onlyvisible --name '.' | sort)
+        after=$(xdotool search --onlyvisible --class '.' | sort)
         dialog=$(comm -13 <(echo "$before") <(echo "$after") | head -n 1)
         [ -z "$dialog" ] || break
         sleep 0.2
