@@ -10,6 +10,7 @@
 # Wine that does not start count as failures: nothing passes unrun.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/ctest_summary.sh
 linux_build=$1
 cross_build=$2
 passed=0
@@ -66,10 +67,10 @@ trap 'wine_stop; rm -f "$log"' EXIT
 took "Wine start"
 
 ctest --test-dir "$cross_build" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log"
-line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
-if [[ $line =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-    failed=$((failed + BASH_REMATCH[1]))
-    passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+if counts=$(ctest_counts "$log"); then
+    read -r ctest_passed ctest_failed <<<"$counts"
+    passed=$((passed + ctest_passed))
+    failed=$((failed + ctest_failed))
 else
     fail "no Windows test result was found"
 fi
