@@ -15,13 +15,34 @@ wine_session_start() {
     fi
 }
 
+# find_windows XDOTOOL_SEARCH_ARGUMENTS...: prints the visible windows that match, sorted. A
+# window that goes away while xdotool looks at it (Wine makes and drops helper windows all the
+# time) ends xdotool with an X error, so a look that failed is taken again.
+find_windows() {
+    local found
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        # Ending without an X error and without output is no match.
+        found=$(xdotool search --onlyvisible "$@" 2>&1) || true
+        if ! grep -q '^X Error' <<<"$found"; then
+            grep -E '^[0-9]+$' <<<"$found" | sort || true
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # start_window PROGRAM [ARGUMENTS...]: starts the program and waits for its main window to
 # show; leaves the window's id in `window` and the process's in `window_pid`.
 start_window() {
     LC_ALL=C.UTF-8 wine "$@" >>"${WINE_LOG:-/dev/null}" 2>&1 </dev/null &
     window_pid=$!
-    window=$(timeout 90 xdotool search --sync --onlyvisible --name '^Tarvo Translator - \[Lite\]$' |
-        head -n 1)
+    window=
+    for _ in $(seq 1 450); do
+        window=$(find_windows --name '^Tarvo Translator - \[Lite\]$' | head -n 1) || true
+        [ -z "$window" ] || break
+        sleep 0.2
+    done
     [ -n "$window" ] || return 1
     # Wine takes a moment to give the new window the keyboard.
     sleep 1
@@ -63,19 +84,17 @@ copy_source() {
     printf '%s' "$got"
 }
 
-# save_with_dialog NAME: presses Ctrl+S, waits for the save dialog (the window that shows
-# then), gives it the keyboard, types NAME as the file's name and accepts it. With no window
-# manager, a new window gets the keyboard only when given it. The dialog is looked for by its
-# class, not its name: it has no title of its own (Windows names it by what it does).
+# save_with_dialog NAME: presses Ctrl+S, waits for the save dialog, gives it the keyboard, types
+# NAME as the file's name and accepts it. With no window manager, a new window gets the
+# keyboard only when given it.
 save_with_dialog() {
-    local name=$1 before after dialog=
-    before=$(xdotool search --onlyvisible --class '.' | sort)
+    local name=$1 before dialog=
+    before=$(find_windows --class '.') || return 1
     xdotool key ctrl+s
     for _ in $(seq 1 150); do
-        after=$(xdotool search --onlyvisible --class '.' | sort)
-        dialog=$(comm -13 <(echo "$before") <(echo "$after") | head -n 1)
-        [ -z "$dialog" ] || break
         sleep 0.2
+        dialog=$(new_dialog "$before")
+        [ -z "$dialog" ] || break
     done
     [ -n "$dialog" ] || return 1
     sleep 1
@@ -83,6 +102,23 @@ save_with_dialog() {
     xdotool key ctrl+a
     xdotool type --delay 40 "$name"
     xdotool key Return
+}
+
+# new_dialog BEFORE: prints the largest visible window that is not among BEFORE, if it is the
+# size of a dialog. It is looked for by its class, not its name: the save dialog has no title of
+# its own (Windows names it by what it does), and Wine's helper windows come and go beside it.
+new_dialog() {
+    local before=$1 candidate best= best_area=0 WINDOW X Y WIDTH HEIGHT SCREEN
+    for candidate in $(comm -13 <(echo "$before") <(find_windows --class '.')); do
+        eval "$(xdotool getwindowgeometry --shell "$candidate" 2>/dev/null)" || continue
+        if ((WIDTH * HEIGHT > best_area)); then
+            best=$candidate
+            best_area=$((WIDTH * HEIGHT))
+        fi
+    done
+    if ((best_area >= 300 * 200)); then
+        echo "$best"
+    fi
 }
 
 # wait_for_file PATH: until it exists and has stopped growing, at most 30 seconds.
