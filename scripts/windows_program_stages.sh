@@ -66,7 +66,12 @@ fi
 trap 'wine_stop; rm -f "$log"' EXIT
 took "Wine start"
 
-ctest --test-dir "$cross_build" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log"
+# A test that fails is run once more: on a busy machine Wine now and then fails to start a
+# program (no output at all, in a few hundredths of a second) or hangs as one ends, which says
+# nothing about the program. A fault that shows every time still fails, and the same suites run
+# without a second chance in the Linux builds.
+ctest --test-dir "$cross_build" --output-on-failure -j "$(nproc)" --repeat until-pass:2 2>&1 |
+    tee "$log"
 if counts=$(ctest_counts "$log"); then
     read -r ctest_passed ctest_failed <<<"$counts"
     passed=$((passed + ctest_passed))
