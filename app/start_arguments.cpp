@@ -49,7 +49,11 @@ std::string startUsage() {
            "      --version  show the version and exit\n"
            "\n"
            "The toolkit's own options (such as -platform NAME) are accepted too.\n"
+#ifdef _WIN32
+           "Settings: %APPDATA%\\tarvo\\setting.ini.\n"
+#else
            "Settings: $XDG_CONFIG_HOME/tarvo/setting.ini (default ~/.config/tarvo/setting.ini).\n"
+#endif
            "\n"
            "Exit status: 0 when the window was closed normally, 2 for a usage error.\n";
 }

@@ -33,6 +33,12 @@ function(tarvo_add_test)
     set(env LC_ALL=C.UTF-8 TZ=UTC XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data-home/${T_NAME})
     if(T_QT)
         list(APPEND env QT_QPA_PLATFORM=offscreen)
+        # A static Qt (the Windows build's) holds only the plugins a program names; Wine passes
+        # no QT_* variable on, so the tests choose this platform in code as well.
+        get_target_property(qt_core_type Qt6::Core TYPE)
+        if(qt_core_type STREQUAL "STATIC_LIBRARY")
+            qt_import_plugins(${T_NAME} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+        endif()
     endif()
     set(emulator ${CMAKE_COMMAND} -E env ${env})
     if(CMAKE_CROSSCOMPILING)

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Sets up and builds, then runs every test: the normal build, the Qt-free code under
 # AddressSanitizer + UndefinedBehaviorSanitizer, each fuzz target for a short bounded time, and
-# the Qt-free code cross-built for Windows and run under Wine.
+# the whole program, window included, cross-built for Windows with a static Qt and run under Wine.
 #
 # Stages that do not need each other run side by side, in lanes, when the machine has more than
 # one core: the normal build and what uses it; the format check and the two clang builds
-# (sanitizers, fuzz targets) and what uses them; the Windows cross build and its tests, once the
-# normal build is there to compare with. Each stage's output goes to its own log in
-# build-test-logs/; the logs are printed whole, one after the other in the order below, the first
-# unfinished one as it grows. A failed stage fails the command; the stages that need it are counted as failed
-# without running. Builds compile through ccache; its figures for this run are printed at the end.
-# TARVO_WINDOWS_TESTS=0 leaves out the Windows stage.
+# (sanitizers, fuzz targets) and what uses them; Qt for Windows (built once per machine, from the
+# start), then the Windows cross build and its tests, once the normal build is there to compare
+# with. Each stage's output goes to its own log in build-test-logs/; the logs are printed whole,
+# one after the other in the order below, the first unfinished one as it grows. A failed stage
+# fails the command; the stages that need it are counted as failed without running. Builds
+# compile through ccache; its figures for this run are printed at the end.
+# TARVO_WINDOWS_TESTS=0 leaves out the Windows stages (Qt for Windows and the cross build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ctest_summary.sh
@@ -38,15 +39,16 @@ stages=(
     "asan_tests|tests under AddressSanitizer + UndefinedBehaviorSanitizer|ctest|asan_build"
     "fuzz_build|fuzz build|build|setup"
     "fuzz|fuzz smoke|checks|fuzz_build"
-    "windows|Windows cross build and tests under Wine|checks|build"
+    "qt_windows|Qt for Windows (from the cache, or built once per machine)|build|setup"
+    "windows|Windows program: cross build, tests and the window end to end under Wine|checks|build qt_windows"
 )
-# Which stages run one after the other in one lane. Further Windows stages (a build of the
-# window) go in the Windows lane, after the cross build, with "build" among their needs.
+# Which stages run one after the other in one lane. Qt for Windows starts with the Linux builds:
+# on a machine that has not built it yet it is the longest stage by far.
 lanes=(
     "setup"
     "build tests memory install package"
     "format asan_build fuzz_build asan_tests fuzz"
-    "windows"
+    "qt_windows windows"
 )
 windows=1
 if [ "${TARVO_WINDOWS_TESTS:-1}" = 0 ]; then
@@ -66,8 +68,11 @@ run_asan_build() { cmake --preset sanitizers && cmake --build --preset sanitizer
 run_asan_tests() { ctest --preset sanitizers -j "$jobs"; }
 run_fuzz_build() { cmake --preset fuzz && cmake --build --preset fuzz; }
 run_fuzz() { bash scripts/fuzz_smoke.sh build-fuzz/fuzz; }
-# The Windows cross build and its tests under Wine, compared with the normal build's program.
-run_windows() { bash scripts/windows_stages.sh build build-mingw; }
+# Qt for Windows: nothing to do when this machine's cache holds it.
+run_qt_windows() { bash scripts/build_qt_windows.sh; }
+# The Windows program folder and every test of its build under Wine, the real window's included,
+# and tarvo-translate.exe compared with the normal build's program.
+run_windows() { bash scripts/windows_program_stages.sh build build-windows; }
 
 field() { # field STAGE N: the stage's Nth field (1 id, 2 name, 3 counting, 4 needs)
     local entry
@@ -127,8 +132,8 @@ failed=0
 overall=0
 for entry in "${stages[@]}"; do
     IFS='|' read -r id name counting _ <<<"$entry"
-    if [ "$id" = windows ] && ((!windows)); then
-        echo "== Windows cross build and Wine tests left out (TARVO_WINDOWS_TESTS=0)"
+    if [[ $id =~ ^(qt_windows|windows)$ ]] && ((!windows)); then
+        echo "== $name: left out (TARVO_WINDOWS_TESTS=0)"
         continue
     fi
     echo "== $name"

@@ -85,9 +85,15 @@ void keepHistory(MainController& controller) {
     try {
         controller.keepHistoryIn(userHistoryFile());
     } catch (const FileError&) {
+#ifdef _WIN32
+        controller.keepHistoryIn({},
+                                 "folder data pengguna tidak diketahui (%APPDATA% tidak "
+                                 "menunjuk folder)");
+#else
         controller.keepHistoryIn({},
                                  "folder data pengguna tidak diketahui (XDG_DATA_HOME dan "
                                  "HOME tidak menunjuk folder)");
+#endif
     }
 }
 

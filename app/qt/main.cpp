@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/qt/command_line.h"
 #include "app/qt/form1.h"
 #include "app/qt/main_ribbon.h"
 #include "app/qt/window_colours.h"
@@ -15,6 +16,8 @@
 #include "resources/translations/qt/qt_translation.h"
 
 int main(int argc, char** argv) {
+    // A Windows program with a window writes its help and errors to the console it came from.
+    tarvo::reachStartingConsole();
     // Help and the version need no display, so they are answered before the toolkit starts.
     if (tarvo::asksForHelpOrVersion({argv + 1, argv + argc})) {
         const tarvo::StartArguments asked = tarvo::parseStartArguments({argv + 1, argv + argc});
@@ -36,9 +39,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(TARVO_VERSION));
     // Ties the window to its desktop entry (its icon and name in docks on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVO_APP_ID));
-    // The toolkit has taken its own options out of argv; the rest are the translator's, as bytes,
-    // so any file name the system allows reaches the document reader unchanged.
-    const tarvo::StartArguments start = tarvo::parseStartArguments({argv + 1, argv + argc});
+    // The toolkit has taken its own options out; the rest are the translator's, as bytes (on
+    // Windows from the wide command line), so any file name the system allows reaches the
+    // document reader unchanged.
+    const tarvo::StartArguments start =
+        tarvo::parseStartArguments(tarvo::commandLineArguments(argc, argv));
     if (!start.error.empty()) {
         std::cerr << "tarvo: " << start.error << "\nTry 'tarvo --help' for more information.\n";
         return 2;

@@ -55,6 +55,9 @@ ProcessResult run(const fs::path& program, std::vector<std::string> args, const 
         ADD_FAILURE() << "pipe";
         return {};
     }
+    // A program that does not read its input may end before the writer below is done: the
+    // write must fail with EPIPE here, not end the test program. The child gets the default.
+    ::signal(SIGPIPE, SIG_IGN);
     pid_t pid = ::fork();
     if (pid == 0) {
         ::signal(SIGPIPE, SIG_DFL);

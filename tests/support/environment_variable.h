@@ -14,6 +14,16 @@ inline constexpr const char* kTemporaryFolderVariable = "TMP";
 inline constexpr const char* kTemporaryFolderVariable = "TMPDIR";
 #endif
 
+// The variables that move the program's per-user folders: the settings' and the user's data's
+// (XDG's); on Windows %APPDATA%, which holds both.
+#ifdef _WIN32
+inline constexpr const char* kConfigHomeVariable = "APPDATA";
+inline constexpr const char* kDataHomeVariable = "APPDATA";
+#else
+inline constexpr const char* kConfigHomeVariable = "XDG_CONFIG_HOME";
+inline constexpr const char* kDataHomeVariable = "XDG_DATA_HOME";
+#endif
+
 #ifdef _WIN32
 inline int setenv(const char* name, const char* value, int) {
     return ::_putenv_s(name, value);

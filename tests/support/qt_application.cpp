@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
 
+#include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -12,8 +12,15 @@ class QtApplication : public ::testing::Environment {
 public:
     void SetUp() override {
         // The windows keep per-user files; a test never touches the real user's.
-        ::setenv("XDG_CONFIG_HOME", (home_ / "config").c_str(), 1);
-        ::setenv("XDG_DATA_HOME", (home_ / "data").c_str(), 1);
+        tarvo::testing::setenv("XDG_CONFIG_HOME", (home_ / "config").string().c_str(), 1);
+        tarvo::testing::setenv("XDG_DATA_HOME", (home_ / "data").string().c_str(), 1);
+#ifdef _WIN32
+        tarvo::testing::setenv("APPDATA", (home_ / "appdata").string().c_str(), 1);
+#endif
+        // Offscreen unless the run names another platform; Wine passes no QT_* variable on.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
         static int argc = 1;
         static char name[] = "tarvo-widget-tests";
         static char* argv[] = {name, nullptr};

@@ -4,6 +4,8 @@
 // The sheet shows every delivered picture (as decoded from its file) for a person to look at.
 //   artwork_generator --desktop-icons <folder> <name>
 // draws the program's mark into an icon theme tree: <folder>/<N>x<N>/apps/<name>.png.
+//   artwork_generator --windows-icon <file.ico>
+// draws it into one Windows icon file, every size a PNG, for the program file's own icon.
 
 #include <QBuffer>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <map>
+#include <vector>
 
 #include "art.h"
 
@@ -149,6 +152,37 @@ int writeDesktopIcons(const QString& folder, const QString& name) {
     return ok ? 0 : 1;
 }
 
+// The icon file format: a directory of entries, each naming the size and place of a PNG image
+// that follows (256 pixels is written as 0). Every Windows from Vista on reads PNG entries.
+int writeWindowsIcon(const QString& file) {
+    const std::vector<int> sizes{16, 20, 24, 32, 40, 48, 64, 256};
+    QByteArray directory;
+    QByteArray images;
+    const auto put16 = [](QByteArray& out, int value) {
+        out.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+    };
+    const auto put32 = [&](QByteArray& out, qint64 value) {
+        put16(out, int(value & 0xffff));
+        put16(out, int((value >> 16) & 0xffff));
+    };
+    put16(directory, 0);  // reserved
+    put16(directory, 1);  // an icon, not a cursor
+    put16(directory, int(sizes.size()));
+    const qint64 firstImage = 6 + 16 * qint64(sizes.size());
+    for (int size : sizes) {
+        const QImage image = tarvo::artwork::render(tarvo::artwork::programIcon(size), 1);
+        const QByteArray png = encodeWithQt(image, "PNG");
+        directory.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size));
+        directory.append(char(0)).append(char(0));  // no palette, reserved
+        put16(directory, 1);                        // colour planes
+        put16(directory, 32);                       // bits per pixel
+        put32(directory, png.size());
+        put32(directory, firstImage + images.size());
+        images.append(png);
+    }
+    return writeFile(file, directory + images) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,6 +197,9 @@ int main(int argc, char** argv) {
     }
     if (args[1] == "--desktop-icons") {
         return args.size() == 4 ? writeDesktopIcons(args[2], args[3]) : 2;
+    }
+    if (args[1] == "--windows-icon") {
+        return args.size() == 3 ? writeWindowsIcon(args[2]) : 2;
     }
     const QString folder = args[1];
     QString sheetPath;

@@ -83,7 +83,7 @@ Opened addFrom(TextArea* area, int from, int to) {
 
 TEST(OneClickAdd, TheSelectionOpensTheWordDatabaseInItsAreasLanguage) {
     testing::TempFolder folder;
-    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    testing::setenv(testing::kDataHomeVariable, (folder / "data").string().c_str(), 1);
     folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
     folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
     Form1 window(folder.path(), ribbonBar());
@@ -127,8 +127,10 @@ TEST(OneClickAdd, TheSelectionOpensTheWordDatabaseInItsAreasLanguage) {
     EXPECT_FALSE(std::filesystem::exists(folder / "data/tarvo/wordlist.tsv"));
 }
 
+#ifndef _WIN32
 // When the system names no folder for the user's words, the window still starts, and the
-// word-database window says why the list cannot be used.
+// word-database window says why the list cannot be used. (Windows always names the roaming
+// application-data folder, whatever the environment says, so there it cannot be taken away.)
 TEST(WordDatabaseFromTheWindow, WithoutADataFolderItSaysWhy) {
     testing::TempFolder folder;
     folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
@@ -156,6 +158,7 @@ TEST(WordDatabaseFromTheWindow, WithoutADataFolderItSaysWhy) {
                   "untuk pengguna ini");
     }
 }
+#endif
 
 }  // namespace
 }  // namespace tarvo

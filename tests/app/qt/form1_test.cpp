@@ -22,6 +22,7 @@
 #include "settings/ini.h"
 #include "settings/qt/frm_pengaturan.h"
 #include "surface/twips.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 #include "widgets/window_kit.h"
@@ -38,7 +39,7 @@ protected:
         folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n\"makan\",\"mengan\"\r\n");
         folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
         // Each window keeps its settings in a folder of this test's own.
-        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        testing::setenv(testing::kConfigHomeVariable, (folder / "config").string().c_str(), 1);
         window = std::make_unique<Form1>(folder.path(), ribbonBar());
         openSettings = window->dialogs.settings;
         window->dialogs.message = [this](const std::string& text, const std::string& title) {
@@ -445,6 +446,18 @@ TEST_F(MainWindow, SettingsStayLoadedAfterOkAndAreReadAgainAfterClosing) {
 TEST_F(MainWindow, SettingsAreTheUsersOwnMadeFromTheDeliveredCopy) {
     const std::string delivered = "[Bahasa]\r\nBahasa=Bahasa Indonesia\r\n";
     folder.write("setting.ini", delivered);
+#ifdef _WIN32
+    // The application-data folder is where Windows keeps a user's settings.
+    const std::filesystem::path expected = folder / "appdata" / "tarvo" / "setting.ini";
+    testing::setenv("APPDATA", (folder / "appdata").string().c_str(), 1);
+    {
+        Form1 other(folder.path(), ribbonBar());
+        EXPECT_EQ(other.settingsFile(), expected);
+        EXPECT_EQ(readWholeFile(expected), delivered);
+        WriteINI(other.settingsFile().string(), "Dialek", "Dialek", "Dialek O");
+    }
+    testing::setenv("APPDATA", (folder / "config").string().c_str(), 1);
+#else
     struct Case {
         const char* xdgConfigHome;  // nullptr: unset
         std::filesystem::path expected;
@@ -471,6 +484,7 @@ TEST_F(MainWindow, SettingsAreTheUsersOwnMadeFromTheDeliveredCopy) {
     }
     ::setenv("HOME", oldHome.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+#endif
     EXPECT_EQ(readWholeFile(folder / "setting.ini"), delivered);
 }
 

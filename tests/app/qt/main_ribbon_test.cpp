@@ -110,7 +110,7 @@ TEST(MainRibbonTest, WithoutATemporaryFolderTheWindowButtonsStillWorkAndTheFolde
     folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
     folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
     const std::string missing = (folder.path() / "gone").string();
-    testing::EnvironmentVariable variable("TMPDIR", missing);
+    testing::EnvironmentVariable variable(testing::kTemporaryFolderVariable, missing);
     Form1 window(folder.path(), ribbonBar());
     std::vector<std::string> log;
     window.dialogs.message = [&log](const std::string& text, const std::string& title) {

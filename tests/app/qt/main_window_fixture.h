@@ -49,8 +49,8 @@ protected:
     }
 
     TempFolder folder;
-    EnvironmentVariable config{"XDG_CONFIG_HOME", (folder / "config").string()};
-    EnvironmentVariable data{"XDG_DATA_HOME", (folder / "data").string()};
+    EnvironmentVariable config{kConfigHomeVariable, (folder / "config").string()};
+    EnvironmentVariable data{kDataHomeVariable, (folder / "data").string()};
     std::unique_ptr<Form1> window;
     std::vector<std::string> log;
 };

@@ -16,6 +16,7 @@
 #include "app/qt/main_ribbon.h"
 #include "app/qt/text_area.h"
 #include "engine/word_details.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 
@@ -35,7 +36,7 @@ protected:
                          "saya\tnyak\t=\tikam, hambo\tkata ganti; ikam adalah bentuk sopannya\n"
                          "end\t1\n");
         }
-        ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        testing::setenv(testing::kConfigHomeVariable, (folder / "config").string().c_str(), 1);
         window = std::make_unique<Form1>(folder.path(), ribbonBar());
         window->dialogs.message = [](const std::string&, const std::string&) {};
         window->dialogs.ask = [](const std::string&, const std::string&) { return true; };
