@@ -7,7 +7,7 @@
 #include "core/file_io.h"
 #include "core/utf8.h"
 #include "engine/document.h"
-#include "engine/messages.h"
+#include "engine/pass_problem.h"
 #include "engine/unknown_marks.h"
 
 namespace tarvo {
@@ -184,8 +184,8 @@ void MainController::save() {
         // A read-only document was marked so on purpose: replacing it is asked in those words.
         const std::string question =
             isReadOnlyFile(path)
-                ? messageLines(
-                      {"File " + name + " hanya dapat dibaca (read-only).", "Timpa file tersebut?"})
+                ? messageLines({windowText(Message::documentReadOnly, {{"file", name}}),
+                                windowText(Message::documentReplaceQuestion)})
                 : windowText(Message::documentExists, {{"file", name}});
         if (!view_.askYesNo(question, std::string(kTitleNotice))) {
             return;
@@ -217,8 +217,8 @@ void MainController::openFile(const std::string& name) {
     try {
         opened = openDocument(pathFromUtf8(name), view_.chosenFileType());
     } catch (const DocumentTooLarge&) {
-        view_.showMessage(messageLines({"Dokumen terlalu besar untuk dibuka:", name,
-                                        "Ukuran dokumen paling besar 1 MiB."}),
+        view_.showMessage(messageLines({windowText(Message::documentTooLarge), name,
+                                        windowText(Message::documentSizeLimit)}),
                           std::string(kTitleInformation));
         return;
     } catch (const FileError& error) {
@@ -372,8 +372,9 @@ void MainController::tellProblems(const TranslationReport& report) {
             text += (text.empty() ? "" : "\r\n") + notices[i];
         }
         if (notices.size() > kNoticesShown) {
-            text += "\r\n... dan " + std::to_string(notices.size() - kNoticesShown) +
-                    " pemberitahuan lainnya";
+            text +=
+                "\r\n" + windowText(Message::moreNotices,
+                                    {{"count", std::to_string(notices.size() - kNoticesShown)}});
         }
         view_.showMessage(text, std::string(kTitleInformation));
     }

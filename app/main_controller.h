@@ -11,6 +11,7 @@
 #include "app/ribbon_commands.h"
 #include "app/translation_history.h"
 #include "engine/translation.h"
+#include "messages/messages.h"
 
 namespace tarvo {
 
@@ -19,12 +20,13 @@ inline constexpr std::int64_t kSourceLimit = 254;
 // The virtual-key code of F5, whatever the toolkit calls it.
 inline constexpr int kKeyF5 = 116;
 
-inline constexpr std::string_view kLimitMessage = "Konversi masih terbatas sebanyak 254 karakter";
-inline constexpr std::string_view kNewQuestion = "Batalkan tulisan sebelumnya?";
-inline constexpr std::string_view kFontResetMessage =
-    "Format penggaya tulisan sudah dikembalikan seperti semula";
-inline constexpr std::string_view kTitleInformation = "Informasi";
-inline constexpr std::string_view kTitleNotice = "Pemberitahuan";
+inline const std::string kLimitMessage = messageText(Message::sourceLimitReached, Audience::window,
+                                                     {{"limit", std::to_string(kSourceLimit)}});
+inline const std::string kNewQuestion = messageText(Message::newTextQuestion, Audience::window);
+inline const std::string kFontResetMessage = messageText(Message::fontReset, Audience::window);
+inline const std::string kTitleInformation =
+    messageText(Message::titleInformation, Audience::window);
+inline const std::string kTitleNotice = messageText(Message::titleNotice, Audience::window);
 
 // Characters left before the limit. A wide type: an opened document may hold far more than a
 // 16-bit counter can count down.

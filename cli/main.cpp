@@ -19,15 +19,21 @@
 #include "core/utf8_path.h"
 #include "core/version.h"
 #include "engine/dictionary_lint.h"
-#include "engine/messages.h"
+#include "engine/pass_problem.h"
 #include "engine/substitution.h"
 #include "engine/translation.h"
 #include "engine/unknown_words.h"
 #include "engine/user_words.h"
+#include "messages/messages.h"
 
 namespace {
 
 using tarvo::cli::printError;
+
+std::string commandLineText(tarvo::Message message,
+                            std::initializer_list<tarvo::MessageField> fields = {}) {
+    return tarvo::messageText(message, tarvo::Audience::commandLine, fields);
+}
 
 constexpr const char* kName = "tarvo-translate";
 
@@ -124,7 +130,10 @@ int listUnknown(const std::string& input, const std::string& path,
     try {
         dictionary = tarvo::parseDictionary(tarvo::readWholeFile(tarvo::pathFromUtf8(path)));
     } catch (const tarvo::FileError& error) {
-        printError("cannot read dictionary " + path + ": " + error.reason());
+        printError(commandLineText(
+            tarvo::Message::dictionaryUnreadable,
+            {{"file", path},
+             {"reason", tarvo::fileProblemText(error, tarvo::Audience::commandLine)}}));
         return kFailure;
     }
     for (const tarvo::UnknownWord& word :
@@ -193,9 +202,7 @@ int runLint(const std::string& path) {
         output.write(name + ": " + tarvo::formatOmitted(kind, count) + '\n');
     }
     if (!result.complete) {
-        printError("note: " + path +
-                   " is too large to compare every record with every other; "
-                   "rewritten outputs and records that never match may be missing");
+        printError("note: " + commandLineText(tarvo::Message::lintIncomplete, {{"file", path}}));
     }
     return result.findings.empty() ? kSuccess : 1;
 }
@@ -210,9 +217,10 @@ tarvo::RecordSupplement userWords(bool wanted) {
         return {};
     }
     try {
-        return tarvo::userWordsSupplement(tarvo::wordListPath(), tarvo::MessageLanguage::english);
+        return tarvo::userWordsSupplement(tarvo::wordListPath(), tarvo::Audience::commandLine);
     } catch (const tarvo::FileError& error) {
-        printError("warning: no word list of yours is used: " + error.reason());
+        printError("warning: " +
+                   commandLineText(tarvo::Message::wordListNotUsed, {{"reason", error.reason()}}));
         return {};
     }
 }
@@ -246,8 +254,8 @@ int runTranslate(const std::string& input, const Options& options) {
         if (!reportPass(pass, tarvo::utf8FromPath(folder / pass.dictionaryFile), options.listing)) {
             return kFailure;
         }
-        printError("the text came out unchanged, so the direction swapped to " +
-                   std::string(swapped.statusText));
+        printError(
+            commandLineText(tarvo::Message::directionSwapped, {{"direction", swapped.statusText}}));
     }
     if (options.listing.unknown) {
         return listUnknown(input, tarvo::utf8FromPath(folder / pass.dictionaryFile), pass);
@@ -365,14 +373,14 @@ int main(int systemArgc, char** systemArgv) {
     try {
         status = run(argc, argv, lint);
     } catch (const std::bad_alloc&) {
-        printError("out of memory");
+        printError(commandLineText(tarvo::Message::outOfMemory));
         status = kFailure;
     } catch (const std::exception& error) {
         printError(error.what());
         status = kFailure;
     }
     if (!output.finish()) {
-        printError("cannot write the output: " + output.error());
+        printError(commandLineText(tarvo::Message::outputNotWritten, {{"reason", output.error()}}));
         if (status == kSuccess || (lint && status == 1)) {
             status = lint ? kLintTrouble : kFailure;
         }

@@ -8,7 +8,7 @@
 #include "core/file_io.h"
 #include "core/file_lock.h"
 #include "core/utf8.h"
-#include "engine/messages.h"
+#include "messages/messages.h"
 
 namespace tarvo {
 namespace {
@@ -81,6 +81,11 @@ bool fail(std::string* why, std::string text) {
     return false;
 }
 
+// Why a line is not an entry, for the window's user, who is the one told about it.
+std::string lineProblem(Message message, std::size_t number) {
+    return messageText(message, Audience::window, {{"line", std::to_string(number)}});
+}
+
 // One entry line: time, flag, source, translation.
 bool decodeLine(std::string_view line, std::size_t number, HistoryEntry& entry, std::string* why) {
     std::string_view fields[4];
@@ -88,7 +93,7 @@ bool decodeLine(std::string_view line, std::size_t number, HistoryEntry& entry, 
     for (std::size_t from = 0;;) {
         const std::size_t tab = line.find('\t', from);
         if (count == 4) {
-            return fail(why, "baris " + std::to_string(number) + " memuat lebih dari empat kolom");
+            return fail(why, lineProblem(Message::historyTooManyColumns, number));
         }
         fields[count++] = line.substr(from, tab == std::string_view::npos ? tab : tab - from);
         if (tab == std::string_view::npos) {
@@ -97,21 +102,21 @@ bool decodeLine(std::string_view line, std::size_t number, HistoryEntry& entry, 
         from = tab + 1;
     }
     if (count != 4) {
-        return fail(why, "baris " + std::to_string(number) + " memuat kurang dari empat kolom");
+        return fail(why, lineProblem(Message::historyTooFewColumns, number));
     }
     const std::string_view time = fields[0];
     const auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), entry.time);
     if (time.empty() || error != std::errc() || end != time.data() + time.size()) {
-        return fail(why, "baris " + std::to_string(number) + " tidak memuat waktu yang sah");
+        return fail(why, lineProblem(Message::historyBadTime, number));
     }
     if (fields[1] != "0" && fields[1] != "1") {
-        return fail(why, "baris " + std::to_string(number) + " tidak memuat arah yang sah");
+        return fail(why, lineProblem(Message::historyBadDirection, number));
     }
     entry.directionFlag = std::string(fields[1]);
     std::optional<std::string> source = unescaped(fields[2]);
     std::optional<std::string> translation = unescaped(fields[3]);
     if (!source || !translation) {
-        return fail(why, "baris " + std::to_string(number) + " memuat tanda \\ yang tidak dikenal");
+        return fail(why, lineProblem(Message::historyUnknownEscape, number));
     }
     entry.source = std::move(*source);
     entry.translation = std::move(*translation);
@@ -167,7 +172,8 @@ std::string encodeHistory(std::span<const HistoryEntry> entries) {
 
 std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, std::string* why) {
     if (const auto bad = firstInvalidUtf8(bytes)) {
-        fail(why, "bita ke-" + std::to_string(*bad + 1) + " bukan UTF-8");
+        fail(why, messageText(Message::historyNotUtf8, Audience::window,
+                              {{"byte", std::to_string(*bad + 1)}}));
         return std::nullopt;
     }
     std::vector<HistoryEntry> entries;
@@ -175,14 +181,15 @@ std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, s
     for (std::size_t from = 0; from < bytes.size();) {
         const std::size_t newline = bytes.find('\n', from);
         if (newline == std::string_view::npos) {
-            fail(why, "baris terakhir terpotong");
+            fail(why, messageText(Message::historyLastLineCut, Audience::window));
             return std::nullopt;
         }
         const std::string_view line = bytes.substr(from, newline - from);
         from = newline + 1;
         if (++number == 1) {
             if (line != kFirstLine) {
-                fail(why, "baris pertama bukan \"" + std::string(kFirstLine) + "\"");
+                fail(why, messageText(Message::historyBadFirstLine, Audience::window,
+                                      {{"first", kFirstLine}}));
                 return std::nullopt;
             }
             continue;
@@ -194,7 +201,7 @@ std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, s
         entries.push_back(std::move(entry));
     }
     if (number == 0) {
-        fail(why, "file kosong");
+        fail(why, messageText(Message::historyEmpty, Audience::window));
         return std::nullopt;
     }
     return entries;

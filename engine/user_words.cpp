@@ -4,7 +4,6 @@
 
 #include "core/file_io.h"
 #include "core/utf8_path.h"
-#include "engine/messages.h"
 #include "engine/user_word_records.h"
 
 namespace tarvo {
@@ -31,71 +30,55 @@ bool sameRecords(std::span<const Record> a, std::span<const Record> b) {
     });
 }
 
-std::string notCombined(const std::string& dictionary, MessageLanguage language) {
-    if (language == MessageLanguage::indonesian) {
-        return "Kamus saya tidak dipakai: " + dictionary + " tidak tersusun seperti kamus bawaan";
-    }
-    return "your word list is not applied: " + dictionary +
-           " is not laid out like the shipped dictionaries";
+std::string notCombined(const std::string& dictionary, Audience audience) {
+    return messageText(Message::wordListNotCombined, audience, {{"file", dictionary}});
 }
 
-std::string unreadable(const FileError& error, MessageLanguage language) {
-    if (language == MessageLanguage::indonesian) {
-        return "Kamus saya tidak dapat dibaca: " + utf8FromPath(error.path()) + ": " +
-               fileProblemText(error, Audience::window);
-    }
-    return "cannot read your word list " + utf8FromPath(error.path()) + ": " + error.reason();
+std::string unreadable(const FileError& error, Audience audience) {
+    return messageText(
+        Message::wordListUnreadable, audience,
+        {{"file", utf8FromPath(error.path())}, {"reason", fileProblemText(error, audience)}});
 }
 
 }  // namespace
 
-std::string describeWordProblem(WordProblem problem, MessageLanguage language) {
-    const bool id = language == MessageLanguage::indonesian;
+std::string describeWordProblem(WordProblem problem, Audience audience) {
     switch (problem) {
         case WordProblem::noTab:
-            return id ? "tidak ada tab di antara kata dan terjemahannya"
-                      : "no tab between the word and its translation";
+            return messageText(Message::wordNoTab, audience);
         case WordProblem::emptySide:
-            return id ? "kata atau terjemahannya kosong" : "the word or its translation is empty";
+            return messageText(Message::wordEmptySide, audience);
         case WordProblem::tabInSide:
-            return id ? "ada lebih dari satu tab" : "more than one tab";
+            return messageText(Message::wordTabInSide, audience);
         case WordProblem::lineBreak:
-            return id ? "kata atau terjemahannya memuat baris baru"
-                      : "the word or its translation holds a line break";
+            return messageText(Message::wordLineBreak, audience);
         case WordProblem::controlCharacter:
-            return id ? "kata atau terjemahannya memuat karakter kendali"
-                      : "the word or its translation holds a control character";
+            return messageText(Message::wordControlCharacter, audience);
         case WordProblem::notUtf8:
-            return id ? "baris ini bukan teks UTF-8" : "the line is not UTF-8 text";
+            return messageText(Message::wordNotUtf8, audience);
         case WordProblem::oneLetter:
-            return id ? "kata atau terjemahannya hanya satu huruf"
-                      : "the word or its translation is a single character";
+            return messageText(Message::wordOneLetter, audience);
         case WordProblem::tooLong:
-            return id ? "kata atau terjemahannya lebih dari 100 karakter"
-                      : "the word or its translation is longer than 100 characters";
+            return messageText(Message::wordTooLong, audience,
+                               {{"limit", std::to_string(kWordSideLimit)}});
         case WordProblem::notCp1252:
-            return id ? "kata atau terjemahannya memuat huruf yang tidak dapat disimpan di kamus "
-                        "(Windows-1252)"
-                      : "the word or its translation holds a character Windows-1252 cannot hold";
+            return messageText(Message::wordNotCp1252, audience);
         case WordProblem::notWordStart:
-            return id ? "kata atau terjemahannya tidak diawali huruf atau angka"
-                      : "the word or its translation does not start with a letter or digit";
+            return messageText(Message::wordNotWordStart, audience);
     }
     return {};
 }
 
-std::string describeWordListProblem(const WordListProblem& problem, MessageLanguage language) {
-    const std::string where = std::string(kWordListFileName) +
-                              (language == MessageLanguage::indonesian ? " baris " : " line ") +
-                              std::to_string(problem.line) + ": ";
-    return where + describeWordProblem(problem.problem, language) +
-           (language == MessageLanguage::indonesian ? "; baris ini dilewati"
-                                                    : "; the line is skipped");
+std::string describeWordListProblem(const WordListProblem& problem, Audience audience) {
+    return messageText(Message::wordListLineSkipped, audience,
+                       {{"file", kWordListFileName},
+                        {"line", std::to_string(problem.line)},
+                        {"problem", describeWordProblem(problem.problem, audience)}});
 }
 
-RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage language) {
+RecordSupplement userWordsSupplement(std::filesystem::path file, Audience audience) {
     auto cache = std::make_shared<Cache>();
-    return [file = std::move(file), language, cache](const Direction& direction,
+    return [file = std::move(file), audience, cache](const Direction& direction,
                                                      std::vector<Record>& records) {
         std::string bytes;
         try {
@@ -106,7 +89,7 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
                 bytes = readWholeFile(file, kWordListByteLimit);
             }
         } catch (const FileError& error) {
-            return std::vector<std::string>{unreadable(error, language)};
+            return std::vector<std::string>{unreadable(error, audience)};
         }
         if (!cache->valid || cache->bytes != bytes) {
             const WordList list = WordList::parse(bytes);
@@ -116,7 +99,7 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
             cache->entries = list.entries();
             cache->lines = list.entryLines();
             for (const WordListProblem& problem : list.problems()) {
-                cache->notices.push_back(describeWordListProblem(problem, language));
+                cache->notices.push_back(describeWordListProblem(problem, audience));
             }
         }
         std::vector<std::string> notices = cache->notices;
@@ -125,7 +108,7 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, MessageLanguage
         }
         const std::optional<CompiledShape> shape = findCompiledShape(records);
         if (!shape) {
-            notices.push_back(notCombined(std::string(direction.dictionaryFile), language));
+            notices.push_back(notCombined(std::string(direction.dictionaryFile), audience));
             return notices;
         }
         const bool fromIndonesian = isIndonesianToLampung(direction.flag);

@@ -3,54 +3,55 @@
 #include "core/file_io.h"
 #include "core/utf8_path.h"
 #include "engine/dictionary.h"
-#include "engine/messages.h"
 #include "engine/substitution.h"
 #include "engine/user_word_records.h"
 #include "engine/user_words.h"
 #include "engine/word_marks.h"
+#include "messages/messages.h"
 
 namespace tarvo {
 namespace {
 
-constexpr std::string_view kTitleInformation = "Informasi";
-constexpr std::string_view kTitleNotice = "Pemberitahuan";
 // More broken lines than this are summed up, so the message box stays on the screen.
 constexpr std::size_t kProblemsShown = 10;
 
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+std::string windowText(Message message, std::initializer_list<MessageField> fields = {}) {
+    return messageText(message, Audience::window, fields);
 }
+
+const std::string kTitleInformation = windowText(Message::titleInformation);
+const std::string kTitleNotice = windowText(Message::titleNotice);
 
 std::string fieldMessage(std::string_view field, WordProblem problem,
                          const std::string& unencodable) {
-    const std::string name(field);
     switch (problem) {
         case WordProblem::emptySide:
-            return name + " masih kosong.";
+            return windowText(Message::fieldEmpty, {{"field", field}});
         case WordProblem::noTab:
         case WordProblem::tabInSide:
         case WordProblem::lineBreak:
-            return name + " tidak boleh memuat tab atau baris baru.";
+            return windowText(Message::fieldLineBreak, {{"field", field}});
         case WordProblem::controlCharacter:
-            return name + " tidak boleh memuat karakter kendali.";
+            return windowText(Message::fieldControlCharacter, {{"field", field}});
         case WordProblem::notUtf8:
-            return name + " bukan teks yang sah.";
+            return windowText(Message::fieldNotText, {{"field", field}});
         case WordProblem::oneLetter:
-            return name + " hanya satu huruf; kata satu huruf tidak dapat disimpan.";
+            return windowText(Message::fieldOneLetter, {{"field", field}});
         case WordProblem::tooLong:
-            return name + " lebih dari " + std::to_string(kWordSideLimit) + " karakter.";
+            return windowText(Message::fieldTooLong,
+                              {{"field", field}, {"limit", std::to_string(kWordSideLimit)}});
         case WordProblem::notCp1252:
-            return name + " memuat karakter yang tidak dapat disimpan di kamus (Windows-1252): " +
-                   unencodable;
+            return windowText(Message::fieldNotCp1252,
+                              {{"field", field}, {"characters", unencodable}});
         case WordProblem::notWordStart:
-            return name + " harus diawali huruf atau angka.";
+            return windowText(Message::fieldNotWordStart, {{"field", field}});
     }
-    return name + " tidak dapat disimpan.";
+    return windowText(Message::fieldNotSaved, {{"field", field}});
 }
 
-std::string fileMessage(std::string_view what, const FileError& error) {
-    return std::string(what) + "\r\n" + utf8FromPath(error.path()) + "\r\n" +
-           fileProblemText(error, Audience::window);
+std::string fileMessage(Message what, const FileError& error) {
+    return messageLines(
+        {windowText(what), utf8FromPath(error.path()), fileProblemText(error, Audience::window)});
 }
 
 }  // namespace
@@ -129,9 +130,9 @@ bool WordDatabaseController::save() {
         const std::string& old =
             side == WordSide::indonesian ? existing->lampung : existing->indonesian;
         if (*existing != *entry &&
-            !view_.askYesNo(inQuotes(key) + " sudah ada di kamus saya dengan terjemahan " +
-                                inQuotes(old) + ".\r\nGanti dengan " + inQuotes(translation) + "?",
-                            std::string(kTitleNotice))) {
+            !view_.askYesNo(windowText(Message::wordExistsReplace,
+                                       {{"word", key}, {"old", old}, {"new", translation}}),
+                            kTitleNotice)) {
             return false;
         }
     }
@@ -152,7 +153,7 @@ bool WordDatabaseController::save() {
 void WordDatabaseController::search() {
     const std::string word(trimBlanks(view_.wordText()));
     if (word.empty()) {
-        tell("Tulis kata yang dicari di Teks Kata.");
+        tell(windowText(Message::wordToSearchMissing));
         view_.focusWord();
         return;
     }
@@ -169,7 +170,7 @@ void WordDatabaseController::search() {
         found_ = Found{lowerCase(word), view_.languageIndex(), false};
     } else {
         view_.setOrigin({});
-        tell(inQuotes(word) + " tidak ada di kamus saya maupun di kamus bawaan.");
+        tell(windowText(Message::wordNotFound, {{"word", word}}));
     }
     showCount();
     updateButtons();
@@ -204,8 +205,8 @@ void WordDatabaseController::remove() {
         return;
     }
     const std::string word(trimBlanks(view_.wordText()));
-    if (path_.empty() || !view_.askYesNo("Hapus " + inQuotes(word) + " dari kamus saya?",
-                                         std::string(kTitleNotice))) {
+    if (path_.empty() ||
+        !view_.askYesNo(windowText(Message::wordDeleteQuestion, {{"word", word}}), kTitleNotice)) {
         return;
     }
     const WordSide side = keySide();
@@ -228,7 +229,7 @@ WordSide WordDatabaseController::keySide() const {
 bool WordDatabaseController::reload() {
     readable_ = false;
     if (path_.empty()) {
-        tell("Kamus saya tidak dapat dipakai: " + folderError_);
+        tell(windowText(Message::wordListUnusable, {{"reason", folderError_}}));
         return false;
     }
     try {
@@ -236,7 +237,7 @@ bool WordDatabaseController::reload() {
     } catch (const FileError& error) {
         // Nothing is written over a list that could not be read.
         list_ = {};
-        tell(fileMessage("Kamus saya tidak dapat dibaca:", error));
+        tell(fileMessage(Message::wordListNotRead, error));
         return false;
     }
     readable_ = true;
@@ -244,11 +245,11 @@ bool WordDatabaseController::reload() {
     for (std::size_t i = 0; i < list_.problems().size(); ++i) {
         if (i == kProblemsShown) {
             problems +=
-                "\r\n... dan " + std::to_string(list_.problems().size() - i) + " baris lainnya";
+                "\r\n" + windowText(Message::moreLines,
+                                    {{"count", std::to_string(list_.problems().size() - i)}});
             break;
         }
-        problems +=
-            "\r\n" + describeWordListProblem(list_.problems()[i], MessageLanguage::indonesian);
+        problems += "\r\n" + describeWordListProblem(list_.problems()[i], Audience::window);
     }
     if (told_ && told_->problems == problems) {
         return true;
@@ -257,8 +258,8 @@ bool WordDatabaseController::reload() {
         told_->problems = problems;
     }
     if (!problems.empty()) {
-        tell("Beberapa baris kamus saya tidak dapat dipakai (" + utf8FromPath(path_) +
-             "):" + problems);
+        tell(windowText(Message::wordListSomeLinesUnusable, {{"file", utf8FromPath(path_)}}) +
+             problems);
     }
     return true;
 }
@@ -267,7 +268,7 @@ bool WordDatabaseController::change(const std::function<bool(WordList&)>& edit) 
     try {
         list_ = changeWordList(path_, edit);
     } catch (const FileError& error) {
-        tell(fileMessage("Kamus saya tidak dapat disimpan:", error));
+        tell(fileMessage(Message::wordListNotSaved, error));
         return false;
     }
     readable_ = true;

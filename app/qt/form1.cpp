@@ -24,8 +24,8 @@
 #include "app/ribbon_setup.h"
 #include "core/file_io.h"
 #include "core/utf8_path.h"
-#include "engine/messages.h"
 #include "engine/user_words.h"
+#include "messages/messages.h"
 #include "ribbon/error_text.h"
 #include "settings/display_settings.h"
 #include "settings/document_folder.h"
@@ -85,9 +85,7 @@ void keepHistory(MainController& controller) {
     try {
         controller.keepHistoryIn(userHistoryFile());
     } catch (const FileError&) {
-        controller.keepHistoryIn({},
-                                 "folder data pengguna tidak diketahui (XDG_DATA_HOME dan "
-                                 "HOME tidak menunjuk folder)");
+        controller.keepHistoryIn({}, messageText(Message::userDataFolderUnknown, Audience::window));
     }
 }
 
@@ -95,7 +93,7 @@ RecordSupplement userWordsAt(const std::filesystem::path& wordList) {
     if (wordList.empty()) {
         return {};
     }
-    return userWordsSupplement(wordList, MessageLanguage::indonesian);
+    return userWordsSupplement(wordList, Audience::window);
 }
 
 }  // namespace
@@ -304,7 +302,7 @@ void Form1::showEvent(QShowEvent* event) {
         txtSource->setFocus();
         if (!ribbonErrors_.empty()) {
             QTimer::singleShot(0, this, [this] {
-                std::string text = "Ribbon tidak dapat dimuat sepenuhnya:";
+                std::string text = messageText(Message::ribbonIncomplete, Audience::window);
                 for (const std::string& error : ribbonErrors_) {
                     text += "\r\n" + error;
                 }

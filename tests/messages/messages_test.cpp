@@ -1,10 +1,11 @@
-#include "engine/messages.h"
+#include "messages/messages.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
-#include "engine/translation.h"
 #include "tests/support/system_codes.h"
 
 namespace tarvo {
@@ -62,42 +63,16 @@ TEST(Messages, FileProblemsInBothLanguages) {
     EXPECT_EQ(seen.size(), std::size(cases) - 1);  // no two kinds share their words
 }
 
-TEST(Messages, DictionaryPassesInBothLanguages) {
-    struct Case {
-        PassEnd end;
-        std::string commandLine;
-        std::string window;
-    };
-    const Case cases[] = {
-        {PassEnd::complete, "", ""},
-        {PassEnd::unreadable, "cannot read dictionary d.dic: No such file or directory",
-         "kamus d.dic tidak dapat dibaca: file atau foldernya tidak ditemukan"},
-        {PassEnd::endsInsideRecord,
-         "d.dic ends inside a record on line 7; the records before it were applied",
-         "kamus d.dic berakhir di tengah entri (baris 7); entri sebelumnya sudah diterapkan"},
-        {PassEnd::tooLong, "the record on line 7 of d.dic keeps multiplying the text; stopped",
-         "entri pada baris 7 kamus d.dic terus melipatgandakan teks; terjemahan dihentikan "
-         "sebelum entri itu"},
-    };
-    for (const Case& c : cases) {
-        TranslationPass pass;
-        pass.end = c.end;
-        pass.line = 7;
-        pass.error = "No such file or directory";
-        pass.errorKind = FileProblem::missing;
-        EXPECT_EQ(passProblemText(pass, "d.dic", Audience::commandLine), c.commandLine);
-        EXPECT_EQ(passProblemText(pass, "d.dic", Audience::window), c.window);
-    }
-}
-
 TEST(Messages, EveryMessageHasWordsForBothAudiences) {
     std::set<std::string> window;
-    for (int m = 0; m <= static_cast<int>(Message::settingsNotSaved); ++m) {
+    for (int m = 0; m < static_cast<int>(Message::count); ++m) {
         const auto message = static_cast<Message>(m);
         SCOPED_TRACE(m);
-        const std::initializer_list<MessageField> fields = {{"reason", "R"},     {"file", "F"},
-                                                            {"line", "L"},       {"count", "N"},
-                                                            {"characters", "C"}, {"code", "E"}};
+        const std::initializer_list<MessageField> fields = {
+            {"reason", "R"},     {"file", "F"},  {"line", "L"},    {"count", "N"},
+            {"characters", "C"}, {"code", "E"},  {"problem", "P"}, {"field", "D"},
+            {"limit", "M"},      {"word", "W"},  {"old", "O"},     {"new", "U"},
+            {"byte", "B"},       {"first", "I"}, {"folder", "G"},  {"direction", "T"}};
         const std::string english = messageText(message, Audience::commandLine, fields);
         const std::string indonesian = messageText(message, Audience::window, fields);
         EXPECT_FALSE(english.empty());
@@ -110,6 +85,58 @@ TEST(Messages, EveryMessageHasWordsForBothAudiences) {
     EXPECT_EQ(messageText(Message::documentBytesReplaced, Audience::window,
                           {{"count", "3"}, {"file", "a"}}),
               "3 bita dalam a bukan UTF-8 yang sah dan ditampilkan sebagai \uFFFD");
+}
+
+// Walks every message there is, however many are added: each is worded for both audiences, and
+// the fields it declares fill every placeholder either wording holds, so a caller that gives
+// the declared fields leaves none unfilled.
+TEST(Messages, EveryPlaceholderIsDeclaredAndFilled) {
+    for (int m = 0; m < static_cast<int>(Message::count); ++m) {
+        const auto message = static_cast<Message>(m);
+        SCOPED_TRACE(m);
+        std::vector<std::string> values;
+        for (std::string_view names = messageFields(message); !names.empty();) {
+            const std::size_t space = names.find(' ');
+            values.push_back("<" + std::string(names.substr(0, space)) + ">");
+            names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
+        }
+        std::vector<std::string> names;
+        for (const std::string& value : values) {
+            names.push_back(value.substr(1, value.size() - 2));
+        }
+        for (Audience audience : {Audience::commandLine, Audience::window}) {
+            // Every declared field, in any order: the text must hold no brace left over.
+            std::string text;
+            switch (values.size()) {
+                case 0:
+                    text = messageText(message, audience);
+                    break;
+                case 1:
+                    text = messageText(message, audience, {{names[0], values[0]}});
+                    break;
+                case 2:
+                    text = messageText(message, audience,
+                                       {{names[0], values[0]}, {names[1], values[1]}});
+                    break;
+                case 3:
+                    text = messageText(
+                        message, audience,
+                        {{names[0], values[0]}, {names[1], values[1]}, {names[2], values[2]}});
+                    break;
+                default:
+                    FAIL() << "more fields than this walk fills: " << messageFields(message);
+            }
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find('{'), std::string::npos) << text;
+            EXPECT_EQ(text.find('}'), std::string::npos) << text;
+        }
+    }
+}
+
+// A placeholder nobody filled is not dropped without a trace: it stays as written.
+TEST(Messages, UnfilledPlaceholderStaysVisible) {
+    EXPECT_EQ(messageText(Message::documentExists, Audience::commandLine),
+              "{file} already exists; replace it?");
 }
 
 }  // namespace
