@@ -34,7 +34,7 @@ std::int64_t charactersLeft(std::string_view sourceText);
 
 // The main window's behaviour: the direction, the character counter, F5, clearing the target,
 // the commands and the routing of the ribbon's events. Everything it shows goes through the view.
-class MainController : private TranslationPanel {
+class MainController {
 public:
     // `userWords` joins the user's own words to the dictionaries at every translation.
     MainController(MainView& view, DictionaryLoader dictionaries, RecordSupplement userWords = {});
@@ -82,14 +82,14 @@ public:
     void route(RibbonEvent event, std::string_view id);
     void run(Command command);
 
-    std::string directionFlag() const override { return flag_; }
+    std::string directionFlag() const { return flag_; }
 
 private:
-    std::string sourceText() const override;
-    void setSourceText(const std::string& text) override;
-    std::string targetText() const override;
-    void setTargetText(const std::string& text) override;
-    void setDirection(const Direction& direction) override;
+    // The flag and the status panel that names it always change together.
+    void setDirection(const Direction& direction);
+    // Translates the source as it stands, swapping once when the text comes out unchanged, and
+    // shows each pass in the areas as it would have appeared had the passes run one by one.
+    TranslationReport translateSource();
 
     void tellProblems(const TranslationReport& report);
     // Keeps what the areas now show, unless the dictionary could not be read at all.
@@ -104,7 +104,8 @@ private:
     void asSourceCommand(Command command);
 
     MainView& view_;
-    TranslationCommands commands_;
+    DictionaryLoader dictionaries_;
+    RecordSupplement userWords_;
     std::string flag_{kIndonesianToLampung.flag};
     // Problems already told, so repeating a translation does not repeat the message.
     std::set<std::string> toldProblems_;

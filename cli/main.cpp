@@ -207,10 +207,6 @@ int runLint(const std::string& path) {
     return result.findings.empty() ? kSuccess : 1;
 }
 
-// The window's Translate command: a text that comes out unchanged is taken to be in the other
-// language and translated once more the other way. The passes run here on the one copy of the
-// input rather than through the window's commands, whose panel holds texts by value: on a long
-// input, each copy would be a good part of the peak memory.
 // The user's word list joins the shipped dictionaries unless asked not to.
 tarvo::RecordSupplement userWords(bool wanted) {
     if (!wanted) {
@@ -234,6 +230,8 @@ void warnOnce(const tarvo::TranslationPass& pass, std::set<std::string>& told) {
     }
 }
 
+// The window's Translate command, auto-swap rule and all, on the one copy of the input: on a
+// long input, each copy would be a good part of the peak memory.
 int runTranslate(const std::string& input, const Options& options) {
     const std::filesystem::path folder = tarvo::programFolder();
     const tarvo::DictionaryLoader dictionaries = tarvo::dictionariesIn(folder);
@@ -241,21 +239,18 @@ int runTranslate(const std::string& input, const Options& options) {
     std::set<std::string> told;
     const tarvo::Direction& start =
         options.to == "indonesia" ? tarvo::kLampungToIndonesian : tarvo::kIndonesianToLampung;
-    tarvo::TranslationPass pass = tarvo::translateOnce(input, start, dictionaries, supplement);
-    warnOnce(pass, told);
-    if (!reportPass(pass, tarvo::utf8FromPath(folder / pass.dictionaryFile), options.listing)) {
-        return kFailure;
-    }
-    if (pass.end == tarvo::PassEnd::complete && !input.empty() && pass.text == input) {
-        const tarvo::Direction& swapped = tarvo::oppositeOf(start.flag);
-        pass = {};
-        pass = tarvo::translateOnce(input, swapped, dictionaries, supplement);
+    const tarvo::TranslationReport report =
+        tarvo::translateWithAutoSwap(input, start.flag, dictionaries, supplement);
+    for (const tarvo::TranslationPass& pass : report.passes) {
         warnOnce(pass, told);
         if (!reportPass(pass, tarvo::utf8FromPath(folder / pass.dictionaryFile), options.listing)) {
             return kFailure;
         }
-        printError(
-            commandLineText(tarvo::Message::directionSwapped, {{"direction", swapped.statusText}}));
+    }
+    const tarvo::TranslationPass& pass = report.passes.back();
+    if (report.autoSwapped) {
+        printError(commandLineText(tarvo::Message::directionSwapped,
+                                   {{"direction", tarvo::directionOf(pass.flag).statusText}}));
     }
     if (options.listing.unknown) {
         return listUnknown(input, tarvo::utf8FromPath(folder / pass.dictionaryFile), pass);

@@ -147,6 +147,34 @@ TEST(TranslateCommand, AnUnchangedTextSwapsOnceAndStops) {
     EXPECT_EQ(w.view.target, "zzz");
 }
 
+// The flag changes before the source is set again, which the counter then sees.
+TEST(TranslateCommand, AnAutomaticSwapChangesTheFlagBeforeTheSource) {
+    Window w;
+    w.view.type("nyak mengan");
+    w.view.log.clear();
+    w.controller.translate();
+    std::vector<std::string> events;
+    for (const std::string& entry : w.view.log) {
+        if (entry.rfind("direction=", 0) == 0 || entry.rfind("source=", 0) == 0) {
+            events.push_back(entry);
+        }
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"direction=Lampung - Indonesia", "source=nyak mengan"}));
+    EXPECT_EQ(w.view.source, "nyak mengan");
+    EXPECT_EQ(w.view.target, "saya makan");
+}
+
+TEST(SwapCommand, MovesTheTranslationBackAndTranslatesIt) {
+    Window w;
+    w.view.type("saya makan");
+    w.controller.translate();
+    w.controller.swap();
+    EXPECT_EQ(w.controller.directionFlag(), "1");
+    EXPECT_EQ(w.view.source, "nyak mengan");
+    EXPECT_EQ(w.view.target, "saya makan");
+}
+
 TEST(F5, TranslatesWhateverTheModifiersAndIsNotConsumed) {
     Window w;
     w.view.type("saya");

@@ -123,17 +123,6 @@ struct Row {
     std::string flagAfter;
 };
 
-class Panel : public TranslationPanel {
-public:
-    std::string source, target, flag;
-    std::string sourceText() const override { return source; }
-    void setSourceText(const std::string& text) override { source = text; }
-    std::string targetText() const override { return target; }
-    void setTargetText(const std::string& text) override { target = text; }
-    std::string directionFlag() const override { return flag; }
-    void setDirection(const Direction& d) override { flag = d.flag; }
-};
-
 TEST_F(CompiledDictionaries, CombinedTranslation) {
     const std::vector<Row> rows = {
         {"no list: the shipped words", "", "0", "Rumah saya", "Nuwo nyak", "0"},
@@ -163,15 +152,11 @@ TEST_F(CompiledDictionaries, CombinedTranslation) {
     };
     for (const Row& row : rows) {
         folder_->write("mine.tsv", row.userList);
-        Panel panel;
-        panel.source = row.source;
-        panel.flag = row.flag;
-        TranslationCommands commands(
-            panel, dictionariesIn(folder_->path()),
+        const TranslationReport report = translateWithAutoSwap(
+            row.source, row.flag, dictionariesIn(folder_->path()),
             userWordsSupplement(*folder_ / "mine.tsv", Audience::commandLine));
-        const TranslationReport report = commands.translate();
-        EXPECT_EQ(panel.target, row.target) << row.name;
-        EXPECT_EQ(panel.flag, row.flagAfter) << row.name;
+        EXPECT_EQ(report.passes.back().text, row.target) << row.name;
+        EXPECT_EQ(report.passes.back().flag, row.flagAfter) << row.name;
     }
 }
 
