@@ -6,9 +6,9 @@
 #include "app/word_hints.h"
 #include "core/file_io.h"
 #include "core/utf8.h"
-#include "engine/document.h"
 #include "engine/pass_problem.h"
 #include "engine/unknown_marks.h"
+#include "userdata/document.h"
 
 namespace tarvo {
 namespace {

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "core/file_io.h"
-#include "core/user_folders.h"
 #include "engine/direction.h"
 #include "messages/messages.h"
 
@@ -20,10 +19,6 @@ std::string windowText(Message message, std::initializer_list<MessageField> fiel
 }
 
 }  // namespace
-
-std::filesystem::path userHistoryFile() {
-    return userDataFolder() / "history.tsv";
-}
 
 TranslationHistory::TranslationHistory(std::filesystem::path file, std::string unavailable,
                                        Tell tell)

@@ -15,7 +15,7 @@
 #include "engine/dictionary.h"
 #include "engine/fast_substitution.h"
 #include "engine/substitution.h"
-#include "engine/user_words.h"
+#include "userdata/user_words.h"
 
 namespace {
 

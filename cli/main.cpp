@@ -23,8 +23,9 @@
 #include "engine/substitution.h"
 #include "engine/translation.h"
 #include "engine/unknown_words.h"
-#include "engine/user_words.h"
 #include "messages/messages.h"
+#include "userdata/user_files.h"
+#include "userdata/user_words.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include "engine/dictionary.h"
 #include "engine/substitution.h"
 #include "engine/user_word_records.h"
-#include "engine/user_words.h"
 #include "engine/word_marks.h"
 #include "messages/messages.h"
+#include "userdata/user_words.h"
+#include "userdata/word_list_file.h"
 
 namespace tarvo {
 namespace {

@@ -1,7 +1,7 @@
 // The user's words joined to dictionaries compiled by the real compiler from a tiny word list
 // (fixtures/compiled_words.tsv, compiled when the tests are built).
 
-#include "engine/user_words.h"
+#include "userdata/user_words.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/file_io.h"
-#include "engine/user_words.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/user_words.h"
+#include "userdata/word_list_file.h"
 
 namespace tarvo {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/history.h"
+#include "userdata/history.h"
 
 class QLabel;
 class QLineEdit;

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "engine/history.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/history.h"
 
 namespace tarvo {
 namespace {

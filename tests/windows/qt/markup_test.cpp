@@ -11,9 +11,9 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
-#include "engine/history.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/when_shown.h"
+#include "userdata/history.h"
 #include "widgets/window_kit.h"
 #include "windows/product_texts.h"
 #include "windows/qt/frm_about.h"

@@ -1,4 +1,4 @@
-#include "engine/user_words.h"
+#include "userdata/user_words.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/document.h"
+#include "userdata/document.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

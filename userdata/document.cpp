@@ -1,4 +1,4 @@
-#include "engine/document.h"
+#include "userdata/document.h"
 
 #include "core/cp1252.h"
 #include "core/file_io.h"

@@ -1,4 +1,4 @@
-#include "engine/history.h"
+#include "userdata/history.h"
 
 #include <gtest/gtest.h>
 #ifndef _WIN32

@@ -1,4 +1,4 @@
-#include "engine/history.h"
+#include "userdata/history.h"
 
 #include <algorithm>
 #include <charconv>
