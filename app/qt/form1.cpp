@@ -24,6 +24,11 @@
 #include "app/ribbon_setup.h"
 #include "core/file_io.h"
 #include "core/utf8_path.h"
+#include "dialogs/product_texts.h"
+#include "dialogs/qt/frm_about.h"
+#include "dialogs/qt/frm_database.h"
+#include "dialogs/qt/frm_donatur.h"
+#include "dialogs/qt/frm_riwayat.h"
 #include "messages/messages.h"
 #include "ribbon/error_text.h"
 #include "settings/display_settings.h"
@@ -35,11 +40,6 @@
 #include "userdata/user_files.h"
 #include "userdata/user_words.h"
 #include "widgets/window_kit.h"
-#include "windows/product_texts.h"
-#include "windows/qt/frm_about.h"
-#include "windows/qt/frm_database.h"
-#include "windows/qt/frm_donatur.h"
-#include "windows/qt/frm_riwayat.h"
 
 namespace tarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/qt/frm_riwayat.h"
+#include "dialogs/qt/frm_riwayat.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "windows/qt/frm_about.h"
+#include "dialogs/qt/frm_about.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "windows/product_texts.h"
+#include "dialogs/product_texts.h"
 
 class QLabel;
 class QPushButton;

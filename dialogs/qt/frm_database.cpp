@@ -1,4 +1,4 @@
-#include "windows/qt/frm_database.h"
+#include "dialogs/qt/frm_database.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "windows/word_database_controller.h"
-#include "windows/word_database_view.h"
+#include "dialogs/word_database_controller.h"
+#include "dialogs/word_database_view.h"
 
 class QCheckBox;
 class QComboBox;

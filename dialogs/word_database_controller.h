@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/word_database_view.h"
 #include "engine/translation.h"
 #include "engine/word_list.h"
-#include "windows/word_database_view.h"
 
 namespace tarvo {
 

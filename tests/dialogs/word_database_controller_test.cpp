@@ -1,4 +1,4 @@
-#include "windows/word_database_controller.h"
+#include "dialogs/word_database_controller.h"
 
 #include <gtest/gtest.h>
 

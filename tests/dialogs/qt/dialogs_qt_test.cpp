@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialogs/product_texts.h"
+#include "dialogs/qt/frm_about.h"
+#include "dialogs/qt/frm_database.h"
+#include "dialogs/qt/frm_donatur.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 #include "widgets/window_kit.h"
-#include "windows/product_texts.h"
-#include "windows/qt/frm_about.h"
-#include "windows/qt/frm_database.h"
-#include "windows/qt/frm_donatur.h"
 
 namespace tarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "windows/qt/frm_donatur.h"
+#include "dialogs/qt/frm_donatur.h"
 
 #include <QLabel>
 #include <QPushButton>

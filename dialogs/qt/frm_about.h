@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "windows/product_texts.h"
+#include "dialogs/product_texts.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "windows/product_texts.h"
+#include "dialogs/product_texts.h"
 
 #include <gtest/gtest.h>
 

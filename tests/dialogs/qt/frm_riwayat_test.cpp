@@ -1,4 +1,4 @@
-#include "windows/qt/frm_riwayat.h"
+#include "dialogs/qt/frm_riwayat.h"
 
 #include <gtest/gtest.h>
 

@@ -11,14 +11,14 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include "dialogs/product_texts.h"
+#include "dialogs/qt/frm_about.h"
+#include "dialogs/qt/frm_donatur.h"
+#include "dialogs/qt/frm_riwayat.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/when_shown.h"
 #include "userdata/history.h"
 #include "widgets/window_kit.h"
-#include "windows/product_texts.h"
-#include "windows/qt/frm_about.h"
-#include "windows/qt/frm_donatur.h"
-#include "windows/qt/frm_riwayat.h"
 
 namespace tarvo {
 namespace {
