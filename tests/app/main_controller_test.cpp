@@ -15,6 +15,7 @@
 #include "app/ribbon_setup.h"
 #include "app/word_hints.h"
 #include "tests/support/fake_main_view.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvo {
 namespace {
@@ -436,8 +437,8 @@ TEST(UndoingACommand, BringsBackTheSourceInOneStep) {
         std::function<void(Window&)> command;
     };
     const std::string typed = std::string(254, 'k');  // at the limit: typing it warned
-    const std::filesystem::path document =
-        std::filesystem::temp_directory_path() / ("tarvo-undo-" + std::to_string(::getpid()));
+    const testing::TempFolder temp;
+    const std::filesystem::path document = temp / "undo.tm_";
     std::ofstream(document, std::ios::binary) << "\"saya\"\r\n";
     const Row rows[] = {
         {"Swap", [](Window& w) { w.controller.swap(); }},

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/file_io.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvo {
 namespace {
@@ -116,8 +117,8 @@ TEST(Document, PlainTextIsUtf8WithLfAndOpensWhole) {
 }
 
 TEST(Document, SavesAndOpensFiles) {
-    fs::path folder = fs::temp_directory_path() / ("tarvo-doc-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const testing::TempFolder temp;
+    const fs::path folder = temp.path();
     fs::path file = folder / "catatan";  // no extension is added
     saveDocument(file, "baris satu\r\nbaris dua");
     EXPECT_EQ(readWholeFile(file), "\"baris satu\r\nbaris dua\"\r\n");
@@ -138,7 +139,6 @@ TEST(Document, SavesAndOpensFiles) {
         EXPECT_EQ(error.kind(), FileProblem::folder);
     }
     EXPECT_THROW(saveDocument(folder / "no" / "such.tm_", "x"), FileError);
-    fs::remove_all(folder);
 }
 
 }  // namespace
