@@ -41,13 +41,20 @@ int byteOf(char32_t c) {
 std::string decodeCp1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char b : bytes) {
-        auto byte = static_cast<unsigned char>(b);
-        if (byte < 0x80) {
-            out.push_back(b);
-        } else {
-            appendUtf8(out, characterOf(byte));
+    // Dictionaries are mostly ASCII: runs of it are copied whole, as reading one is part of
+    // every translation.
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t run = at;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80) {
+            ++run;
         }
+        out.append(bytes.data() + at, run - at);
+        if (run == bytes.size()) {
+            break;
+        }
+        appendUtf8(out, characterOf(static_cast<unsigned char>(bytes[run])));
+        at = run + 1;
     }
     return out;
 }

@@ -25,7 +25,8 @@ Dictionary readRecords(std::string_view utf8, Keep keep) {
     while (std::optional<RecordReader::Pair> pair = reader.next()) {
         Record record;
         record.line = pair->find.line;
-        record.find = findText(pair->find);
+        // A quoted find is its field's text as it stands: taken over, not copied.
+        record.find = pair->find.quoted ? std::move(pair->find.value) : findText(pair->find);
         if (keep == Keep::recordsThatCanChange &&
             (record.find.empty() || record.find == pair->replacement.value)) {
             continue;

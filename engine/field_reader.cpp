@@ -24,9 +24,13 @@ std::size_t findSeparator(std::string_view text, std::size_t from) {
 }  // namespace
 
 void FieldReader::advanceTo(std::size_t pos) {
-    // A CR counts as a line end only when no LF follows it; the LF is counted instead.
+    // A CR counts as a line end only when no LF follows it; the LF is counted instead. One
+    // comparison rules out nearly every byte, as both lie below every printable character.
     for (std::size_t i = pos_; i < pos; ++i) {
-        char c = text_[i];
+        const char c = text_[i];
+        if (static_cast<unsigned char>(c) > '\r') {
+            continue;
+        }
         if (c == '\n' || (c == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))) {
             ++line_;
         }

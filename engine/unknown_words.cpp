@@ -10,8 +10,13 @@ namespace tarvo {
 namespace {
 
 // The mark that starts every word record of the compiled files (kMarkStart in word_marks.h, whose
-// own isWordCharacter would clash with the one below).
+// own isWordCharacter would clash with the one below), and the one that ends it.
 constexpr char kWordMark = '\x01';
+constexpr char kWordEndMark = '\x02';
+// The compiled files cut a suffix (-lah, -no) or a prefix written joined (di-) off a word and
+// leave a code in its place: the mark, one count mark per cut, the mark again.
+constexpr char kSuffixCodeMark = '\x05';
+constexpr char kJoinedCodeMark = '\x07';
 
 bool isControl(unsigned char byte) {
     return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
@@ -20,6 +25,36 @@ bool isControl(unsigned char byte) {
 bool holdsControl(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return isControl(static_cast<unsigned char>(c)); });
+}
+
+// Each code's letters, read from the records that put them back in front of a stem no record
+// knew (END code -> END -lah, code START -> START di): the same files say what a code stands for,
+// so a phrase whose find holds one (u, code of -lah, bak for ulah bak) is looked for as written.
+using CutCodes = std::unordered_map<std::string, std::string>;
+
+bool isCode(std::string_view text, char mark) {
+    return text.size() >= 3 && text.front() == mark && text.back() == mark &&
+           std::all_of(text.begin() + 1, text.end() - 1, [](char c) { return c == '\x06'; });
+}
+
+CutCodes cutCodesOf(std::span<const Record> records) {
+    CutCodes codes;
+    for (const Record& record : records) {
+        const std::string_view find = record.find;
+        const std::string_view replacement = record.replacement;
+        if (find.size() < 4 || replacement.size() < 2) {
+            continue;
+        }
+        if (find.front() == kWordEndMark && replacement.front() == kWordEndMark &&
+            isCode(find.substr(1), kSuffixCodeMark) && !holdsControl(replacement.substr(1))) {
+            codes.emplace(find.substr(1), replacement.substr(1));
+        } else if (find.back() == kWordMark && replacement.front() == kWordMark &&
+                   isCode(find.substr(0, find.size() - 1), kJoinedCodeMark) &&
+                   !holdsControl(replacement.substr(1))) {
+            codes.emplace(find.substr(0, find.size() - 1), replacement.substr(1));
+        }
+    }
+    return codes;
 }
 
 // The code point at `at` and its length in bytes; malformed UTF-8 counts as one byte that is
@@ -60,6 +95,19 @@ bool isWordCharacter(char32_t c) {
     return (c >= 0xC0 && c <= 0x24F) || (c >= 0x370 && c < 0x2000);
 }
 
+// A number (3, 10.30) or any other run without a letter is no word a dictionary should know.
+bool holdsLetter(std::string_view word) {
+    for (std::size_t at = 0; at < word.size();) {
+        std::size_t length = 0;
+        const char32_t c = codePointAt(word, at, length);
+        if (isWordCharacter(c) && !(c >= '0' && c <= '9')) {
+            return true;
+        }
+        at += length;
+    }
+    return false;
+}
+
 bool isApostrophe(char32_t c) {
     return c == '\'' || c == 0x2019;
 }
@@ -83,14 +131,27 @@ std::string foldCase(std::string_view text) {
     return folded;
 }
 
-// The text a marked find stands for: the marks dropped, a letter behind the capital mark (0x03)
-// in upper case, as the compiled dictionaries write UPPER CASE words.
-std::string unmarked(std::string_view find) {
+// The text a marked find stands for: the marks dropped, a cut's code read as its letters, a
+// letter behind the capital mark (0x03) in upper case, as the compiled dictionaries write UPPER
+// CASE words.
+std::string unmarked(std::string_view find, const CutCodes& codes) {
     constexpr unsigned char kCapital = 0x03;
     std::string plain;
     bool capital = false;
     for (std::size_t i = 0; i < find.size(); ++i) {
         const auto c = static_cast<unsigned char>(find[i]);
+        if (c == kSuffixCodeMark || c == kJoinedCodeMark) {
+            const std::size_t close = find.find(static_cast<char>(c), i + 1);
+            if (close != std::string_view::npos) {
+                const auto code = codes.find(std::string(find.substr(i, close - i + 1)));
+                if (code != codes.end()) {
+                    plain += code->second;
+                    i = close;
+                    capital = false;
+                    continue;
+                }
+            }
+        }
         if (isControl(c)) {
             capital = c == kCapital;
             continue;
@@ -184,6 +245,7 @@ std::vector<UnknownWord> findUnknownWords(std::string_view text, std::span<const
     // Where a word or phrase record of the pass stands in the text, whole words only.
     const std::string folded = foldCase(text);
     const std::string exact(text);
+    const CutCodes codes = cutCodesOf(records);
     // The word that starts at `offset`, by its index; words are in text order.
     auto wordAt = [&words](std::size_t offset) -> std::optional<std::size_t> {
         const auto found =
@@ -201,7 +263,7 @@ std::vector<UnknownWord> findUnknownWords(std::string_view text, std::span<const
         // A plain find matches exactly as it is written. A marked one stands for its unmarked
         // text, whose first letter may also be a capital (its mark stands before the find).
         const bool marked = holdsControl(hit.find);
-        const std::string plain = marked ? unmarked(hit.find) : hit.find;
+        const std::string plain = marked ? unmarked(hit.find, codes) : hit.find;
         if (plain.empty()) {
             continue;
         }
@@ -239,10 +301,11 @@ std::vector<UnknownWord> findUnknownWords(std::string_view text, std::span<const
     std::vector<UnknownWord> unknown;
     std::unordered_map<std::string, std::size_t> slot;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (known[i]) {
+        const std::string_view written = text.substr(words[i].offset, words[i].length);
+        if (known[i] || !holdsLetter(written)) {
             continue;
         }
-        std::string word(text.substr(words[i].offset, words[i].length));
+        std::string word(written);
         auto probe = translated.find(word);
         if (probe == translated.end()) {
             probe = translated.emplace(word, translatesAlone(word, prepared)).first;

@@ -34,10 +34,11 @@ std::vector<TextWord> wordsOf(std::string_view text);
 bool isMarkingRecord(std::string_view find, std::string_view replacement);
 
 // The words of `text` that no word or phrase record of `records` translates, most frequent
-// first, then in order of first appearance. `passHits` are the hits of the pass of the same
-// records over the whole text: a phrase among them makes each of its words known where the
-// phrase stands. Every other word counts as known when the records translate it written alone.
-// With a dictionary that has no marking records, these are the words that come out unchanged.
+// first, then in order of first appearance; a number or other word without a letter is never one.
+// `passHits` are the hits of the pass of the same records over the whole text: a phrase among them
+// makes each of its words known where the phrase stands. Every other word counts as known when the
+// records translate it written alone. With a dictionary that has no marking records, these are the
+// words that come out unchanged.
 std::vector<UnknownWord> findUnknownWords(std::string_view text, std::span<const Record> records,
                                           std::span<const RecordHit> passHits);
 

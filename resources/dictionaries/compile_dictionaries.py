@@ -40,9 +40,10 @@ lower case only (which also serves Capitalised words). A pair written in the wor
 over a generated one. A rule whose Indonesian pattern starts with N makes the informal forms
 (mancing for memancing), written only into Lampung.
 
-Phrases (phrases.tsv) are generated the same way for the nouns and adjectives of the word list
-("sangat besar" is "balak temen", "rumah saya" is "nuwo keu"): ordinary phrase records, in lower
-case only, which a phrase written in the word list replaces.
+Phrases (phrases.tsv) are generated the same way for the nouns, adjectives and verbs of the word
+list ("sangat besar" is "balak temen", "rumah saya" is "nuwo keu") and for the stems that take an
+affix ("jangan rusak" is "dang nyadang"): ordinary phrase records, in lower case only, which a phrase
+written in the word list replaces.
 """
 
 import argparse
@@ -547,24 +548,55 @@ def word_classes(entry):
     return set(head.replace(",", " ").split())
 
 
-def generate_phrases(entries, rules, forward, listed):
-    """Phrase (key, translation) pairs for one direction, never shadowing a listed key."""
+def affixed_lampung(entry, affix_rule, listed):
+    """The Lampung form an affix rule gives a stem: the word list's own pair for the Indonesian
+    form where it writes one (membeli is belei), else the rule's."""
+    indonesian = apply_pattern(affix_rule.indonesian, entry.indonesian, indonesian_prefix)
+    if indonesian in listed:
+        return listed[indonesian][0]
+    return apply_pattern(affix_rule.lampung, entry.lampung, lampung_prefix)
+
+
+def generate_phrases(entries, rules, forward, listed, affix_rules=()):
+    """Phrase (key, translation) pairs for one direction, never shadowing a listed key.
+
+    A rule's class is a part of speech of the note (noun, adj) or the name of an affix rule of
+    morphology.tsv (meN-): then it serves the stems that take that affix, and the Lampung "~" is the
+    affixed form (jangan sentuh is dang nyattik, as menyentuh is nyattik)."""
     generated = {}
+    affix_by_name = {}
+    for affix_rule in affix_rules:
+        affix_by_name.setdefault(affix_rule.name, affix_rule)
     for rule in rules:
         wanted_rule = rule.direction in ("=", ">") if forward else rule.direction in ("=", "<")
         if not wanted_rule or (forward and rule.variant):
             continue
+        affix_rule = affix_by_name.get(rule.word_class)
         for e in entries:
             wanted = e.direction in ("=", ">") if forward else e.direction in ("=", "<")
-            if not wanted or rule.word_class not in word_classes(e) or e.indonesian.startswith("-"):
+            if not wanted or e.indonesian.startswith("-"):
+                continue
+            if affix_rule is not None:
+                if rule.word_class not in e.affixes or not is_stem(e):
+                    continue
+                lampung_word = affixed_lampung(e, affix_rule, listed)
+            elif rule.word_class in word_classes(e):
+                lampung_word = e.lampung
+            else:
                 continue
             indonesian = rule.indonesian.replace("~", e.indonesian)
-            lampung = rule.lampung.replace("~", e.lampung)
+            lampung = rule.lampung.replace("~", lampung_word)
             key, value = (indonesian, lampung) if forward else (lampung, indonesian)
             if key in listed or key in generated:
                 continue
             generated[key] = value
     return generated
+
+
+def is_particle_word(note, translation):
+    """A particle suffix translated by a word of its own, not joined (-kah as degh)."""
+    head = note.replace(";", " ").replace(",", " ").split()
+    return bool(head) and head[0] == "particle" and not translation.startswith("-")
 
 
 def word_order(find):
@@ -611,7 +643,7 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
     generated = generate_affixed(entries, rules, forward, pairs)
     if not forward and spellings:
         generated.update(add_spelling_variants(entries, pairs, generated, spellings))
-    for key, value in generate_phrases(entries, phrases, forward, pairs).items():
+    for key, value in generate_phrases(entries, phrases, forward, pairs, rules).items():
         generated.setdefault(key, value)
     # A possessive suffix is cut off any word, so that an unknown stem still gets its suffix
     # translated ("kampungmu" is "anek meu"); words that only end like it are put back whole by
@@ -621,17 +653,27 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
     # From Lampung, where many words end like -no, a joined suffix is replaced by a code of marks
     # instead (SUFFIX, one SUFFIX_COUNT per suffix number, SUFFIX) and translated only after its
     # stem was: behind a stem still in brackets (unknown) it is put back as it was, so an unknown
-    # word that merely ends like it ("piano") comes back unchanged. From Indonesian the cut stays unconditional, as an unknown stem with its -nya
-    # translated is still closer to what a reader expects.
+    # word that merely ends like it ("piano") comes back unchanged. From Indonesian the cut stays
+    # unconditional, as an unknown stem with its -nya translated is still closer to what a reader
+    # expects.
+    #
+    # From Indonesian a particle that becomes a word of its own (-kah, written degh apart) is cut
+    # the same conditional way: many Indonesian words merely end like it (nikah, berkah, naskah),
+    # and "ni degh" would be plainly wrong where "nikah" left as written is not.
     splitting = []
     joined = []
+    notes = {e.line: e.note for e in entries}
     # Particles that stay as they are (-lah, -kah, -pun) are cut before a possessive of the same
     # length, since they come after it ("bukunyalah").
     order = lambda kv: (-len(kv[0]), kv[1][0].lstrip("-") != kv[0], kv[0])
-    for suffix, (value, _line) in sorted(suffixes.items(), key=order):
+    for suffix, (value, line) in sorted(suffixes.items(), key=order):
         upper_suffix = "".join(CAPITAL + c for c in suffix)
-        if value.startswith("-") and not forward:
-            value = value[1:]
+        conditional = not forward and value.startswith("-")
+        if forward and is_particle_word(notes[line], value):
+            conditional = True
+            value = " " + value
+        if conditional:
+            value = value.lstrip("-")
             # Put back in UPPER CASE as the letters themselves, the CAPITAL marks being done with.
             for cut, original, translation in ((suffix, suffix, value),
                                                (upper_suffix, suffix.upper(), value.upper())):

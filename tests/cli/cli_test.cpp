@@ -205,6 +205,11 @@ TEST_F(Cli, UnknownListsUntranslatedWordsMostFrequentFirst) {
     r = translate({"--unknown"}, "saya makan");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
+
+    // Numbers are never unknown words (the window leaves them unmarked too).
+    r = translate({"--unknown"}, "saya 3 makan, 10.30 nasi");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1\tnasi\n");
 }
 
 TEST_F(Cli, TranslatesWithTheProgramFolderDictionariesAndSwapsOnce) {

@@ -48,7 +48,7 @@ const TranslationCase kToLampung[] = {
     {"sentence start and punctuation", "Saya mau ke pasar, kamu?", "Nyak ago dak pasar, nikeu?"},
     {"upper case", "SAYA MAU KE RUMAH", "NYAK AGO DAK NUWO"},
     {"phrase before its words", "hari ini", "dawah ijo"},
-    {"the words of the phrase alone", "hari, ini", "harei, ijo"},
+    {"the words of the phrase alone", "hari, ini", "arei, ijo"},
     {"capitalised phrase", "Hari ini kita belajar.", "Dawah ijo gham belajar."},
     {"three-word phrase", "di belakang rumah", "di juyeu"},
     {"phrase ending in punctuation", "Tidak, saya tidak tahu.", "Mak wak, nyak mak pandai."},
@@ -86,6 +86,10 @@ const TranslationCase kToIndonesian[] = {
      "Dia lagi sakit malam ini"},
     {"forms the list writes only one way are read back", "nundo nyak ngigham",
      "membuat saya rindu"},
+    {"the form written most is written, the others still understood", "ikam sikam, apo sapo",
+     "saya kami, siapa siapa"},
+    {"the standard spelling, not a source's misspelt headword", "lupan, Kursei, aleipawo, hawatir",
+     "kelabang, Kursi, kupu-kupu, khawatir"},
 };
 
 // Affixed forms generated from stems of the word list (the stem, the affixes, what comes out).
@@ -107,6 +111,10 @@ const TranslationCase kAffixedToLampung[] = {
     {"pakai meN-, p to m-", "Memakai", "Makai"},
     {"rumah se-", "serumah", "senuwo"},
     {"kerja be-", "bekerja", "bekerjo"},
+    {"a stem kept as in Indonesian takes the affixes", "memilih, menjual, bertahan",
+     "milih, ngejual, betahan"},
+    {"a stem of an untagged shared row takes the affixes", "menyendok, bergoyang, kepahitan",
+     "nyesut, beguyang, kepahikan"},
 };
 
 const TranslationCase kAffixedToIndonesian[] = {
@@ -156,6 +164,14 @@ const TranslationCase kJoinedToLampung[] = {
      "anek keu, kabar meu, nuwono"},
     {"apakah joined", "Apakah", "Nyowkah"},
     {"-kah written degh apart", "sudah redakah", "kak irip degh"},
+    {"kah written apart is degh too", "sudah reda kah? Kah", "kak irip degh? Degh"},
+    {"-kah is cut only behind a known word", "sedekah, berkah, Naskah, BISAKAH",
+     "sedekah, berkah, Naskah, DAPEK DEGH"},
+    {"-kah behind a generated or listed form, and a word ending in kah of the list",
+     "Tahukah, makankah, nikah, menikah, dapatkah",
+     "Pandai degh, mengan degh, nikah, nikah, dapek degh"},
+    {"words that merely end like a suffix stay whole", "majalah galah berlaku perilaku nyonya",
+     "majalah galah berlaku perilaku nyonya"},
     {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
      "di nuwo, Dak pasar, di unggak"},
     {"words that only start like di or ke and a noun stay", "kemeja, didik", "kemeja, didik"},
@@ -172,6 +188,15 @@ const TranslationCase kPhraseOrderToLampung[] = {
      "nuwo keu, caluk keu, kawai meu"},
     {"a pronoun after a verb stays a pronoun", "melihat saya", "ngenah nyak"},
     {"a phrase of the word list wins", "kabar baik", "kabar wawai"},
+    {"dapat before a verb is can, elsewhere get", "dapat jadi, Dapat makan, dapat ikan",
+     "dapek jadei, Dapek mengan, masso punyeu"},
+    {"a possessive row follows the form its head writes", "ibu saya, istri kamu",
+     "mak keu, majeu meu"},
+    {"jangan before a verb that takes meN- writes the active form, as the list writes it",
+     "jangan rusak, jangan beli, jangan masuk", "dang nyadang, dang belei, dang kughuk"},
+    {"jangan before a stem whose listed active form wins, capitalised, and a verb without meN-",
+     "Jangan sentuh, jangan tulis, jangan usir, jangan pergi",
+     "Dang nyattik, dang nulis, dang nundung, dang lapah"},
     {"upper case goes word by word", "Rumah saya BESAR SEKALI", "Nuwo keu BALAK TEMEN"},
 };
 
@@ -192,6 +217,7 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
     {"an attested irregular form wins over the generated one", "dimakan mendengar", "dikan nengei"},
     {"informal nasal forms say what their standard forms say", "nyari, ngambil, Mukul",
      "nigheu, ngakuk, Ngegindang"},
+    {"PPK's nulis from the stem tulis", "menulis, ditulis", "nulis, ditulis"},
     {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
 };
 
@@ -202,8 +228,8 @@ const TranslationCase kPrefixedVerbsToIndonesian[] = {
 
 // Numbers and counting words, the dialect O numerals.
 const TranslationCase kNumbersToLampung[] = {
-    {"units", "satu dua tiga lima", "sai ghuwo tigo limo"},
-    {"tens and teens", "sepuluh, sebelas, dua puluh satu", "ngepuluh, sebelas, ghuwo puluh sai"},
+    {"units", "satu dua tiga lima", "sai wo tigo limo"},
+    {"tens and teens", "sepuluh, sebelas, dua puluh satu", "ngepuluh, sebelas, wo puluh sai"},
     {"hundreds and thousands", "seratus, tiga ribu", "seghatus, tigo ghibeu"},
     {"days and time words", "Selasa malam, tadi", "Selasa bingei, jenno"},
 };
@@ -294,6 +320,8 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
          "Saya makan durian xyzzy, XYZZY di belakang rumah. Kampungmu motormu belajar "
          "dibeli Dibeli DIBELI xyzzy",
          {"xyzzy", "XYZZY", "motormu", "DIBELI"}},
+        // -kah behind a known word is translated; behind an unknown one it stays, unknown.
+        {kIndonesian, "bisakah naskah Xyzkah kah", {"naskah", "Xyzkah"}},
         {kLampung, "Nyak mengan punyeu, piano Nuwono na'en QWERTY", {"piano", "QWERTY"}},
         // A joined form whose parts were translated is known; one whose rest is unknown is not,
         // and the clitics standing alone are words of their own.

@@ -10,6 +10,7 @@
 #include "core/file_io.h"
 #include "engine/dictionary.h"
 #include "engine/substitution.h"
+#include "engine/unknown_words.h"
 #include "tests/support/build_paths.h"
 
 namespace tarvo {
@@ -19,19 +20,26 @@ namespace {
 class UnknownMarks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        records_ = new std::vector<Record>(
-            parseDictionary(
-                readWholeFile(testing::buildDir() / TARVO_COMPILED_WORDS_DIR / "indonesia0.dic"))
-                .records);
+        records_ = new std::vector<Record>(compiled("indonesia0.dic"));
+        lampungRecords_ = new std::vector<Record>(compiled("lampung0.dic"));
     }
-    static void TearDownTestSuite() { delete records_; }
+    static void TearDownTestSuite() {
+        delete records_;
+        delete lampungRecords_;
+    }
+
+    static std::vector<Record> compiled(const char* name) {
+        return parseDictionary(readWholeFile(testing::buildDir() / TARVO_COMPILED_WORDS_DIR / name))
+            .records;
+    }
 
     // The translation with every marked word in brackets.
-    static std::string marked(const std::string& source) {
-        const Substitution pass = substitute(source, *records_);
+    static std::string marked(const std::string& source) { return marked(source, *records_); }
+    static std::string marked(const std::string& source, const std::vector<Record>& records) {
+        const Substitution pass = substitute(source, records);
         std::string text = pass.text;
         const std::vector<TextSpan> spans =
-            unknownWordsInTranslation(source, pass.text, *records_, pass.hits);
+            unknownWordsInTranslation(source, pass.text, records, pass.hits);
         for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
             text.insert(span->offset + span->length, "]");
             text.insert(span->offset, "[");
@@ -40,9 +48,11 @@ protected:
     }
 
     static std::vector<Record>* records_;
+    static std::vector<Record>* lampungRecords_;
 };
 
 std::vector<Record>* UnknownMarks::records_ = nullptr;
+std::vector<Record>* UnknownMarks::lampungRecords_ = nullptr;
 
 TEST_F(UnknownMarks, MarksTheWordsLeftUntranslatedWhereTheyStandInTheTranslation) {
     struct Case {
@@ -66,11 +76,26 @@ TEST_F(UnknownMarks, MarksTheWordsLeftUntranslatedWhereTheyStandInTheTranslation
         {"letters beyond ASCII", "Kafé saya Über", "Kupi nyak [Über]"},
         {"an apostrophe inside a word", "na'en saya", "[na'en] nyak"},
         {"a cut suffix after a known word", "rumahmu nasi", "nuwo meu [nasi]"},
+        {"numbers", "saya 3 kali, 10.30", "nyak 3 [kali], 10.30"},
         {"empty", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(marked(c.source), c.expected) << c.what;
     }
+}
+
+TEST_F(UnknownMarks, FromLampungAPhraseWhoseWordEndsInACutSuffixIsKnownToTheListAndTheMarks) {
+    // ulah bak is searched as u, the code of the cut -lah, and bak: each of its words is known
+    // where the phrase stands, though bak alone translates to nothing. The command line's list
+    // and the window's marks both come from findUnknownWords, so they agree.
+    const std::string source = "Ulah bak nyak? Ulah bak nasi";
+    const Substitution pass = substitute(source, *lampungRecords_);
+    const std::vector<UnknownWord> unknown = findUnknownWords(source, *lampungRecords_, pass.hits);
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0].word, "nasi");
+    EXPECT_EQ(marked(source, *lampungRecords_), "Kenapa saya? Kenapa [nasi]");
+    EXPECT_EQ(marked("bak nyak", *lampungRecords_), "[bak] saya");
+    EXPECT_EQ(marked("nuwolah nasi", *lampungRecords_), "rumahlah [nasi]");
 }
 
 TEST_F(UnknownMarks, OffsetsAreBytesOfTheTranslation) {

@@ -86,7 +86,8 @@ TEST_F(CompiledDictionaries, UserRecordsHaveTheCompilersShape) {
         const std::span<const Record> all(shipped);
         const auto cutting =
             all.subspan(shape->cuttingBegin, shape->wordsBegin - shape->cuttingBegin);
-        EXPECT_EQ(cutting.size(), side == WordSide::indonesian ? 2u : 0u) << file;
+        // -mu is cut from Indonesian only, -lah both ways; each in lower and UPPER case.
+        EXPECT_EQ(cutting.size(), side == WordSide::indonesian ? 4u : 2u) << file;
         const auto words = all.subspan(shape->wordsBegin, shape->wordsEnd - shape->wordsBegin);
         EXPECT_EQ(pairs(userWordRecords(*shipped_, side, cutting)), pairs(words)) << file;
 
