@@ -6,9 +6,9 @@
 #include "app/word_hints.h"
 #include "core/file_io.h"
 #include "core/utf8.h"
-#include "engine/document.h"
-#include "engine/messages.h"
+#include "engine/pass_problem.h"
 #include "engine/unknown_marks.h"
+#include "userdata/document.h"
 
 namespace tarvo {
 namespace {
@@ -32,7 +32,7 @@ std::int64_t charactersLeft(std::string_view sourceText) {
 
 MainController::MainController(MainView& view, DictionaryLoader dictionaries,
                                RecordSupplement userWords)
-    : view_(view), commands_(*this, std::move(dictionaries), std::move(userWords)) {}
+    : view_(view), dictionaries_(std::move(dictionaries)), userWords_(std::move(userWords)) {}
 
 void MainController::start() {
     flag_ = std::string(kIndonesianToLampung.flag);
@@ -95,8 +95,30 @@ void MainController::translate() {
     asSourceCommand([this] { runTranslate(); });
 }
 
+TranslationReport MainController::translateSource() {
+    const std::string source = view_.sourceText();
+    view_.setTargetText(source);
+    TranslationReport report = translateWithAutoSwap(source, flag_, dictionaries_, userWords_);
+    const TranslationPass& first = report.passes.front();
+    if (first.end != PassEnd::unreadable) {
+        view_.setTargetText(report.autoSwapped ? source : first.text);
+    }
+    if (report.autoSwapped) {
+        // The swap puts the unchanged translation back into the source; the counter sees it
+        // after the flag has changed.
+        setDirection(directionOf(report.passes.back().flag));
+        view_.setSourceText(view_.targetText());
+        view_.setTargetText(view_.sourceText());
+        const TranslationPass& second = report.passes.back();
+        if (second.end != PassEnd::unreadable) {
+            view_.setTargetText(second.text);
+        }
+    }
+    return report;
+}
+
 void MainController::runTranslate() {
-    const TranslationReport report = commands_.translate();
+    const TranslationReport report = translateSource();
     markUnknownWords(report);
     tellProblems(report);
     recordTranslation(report);
@@ -107,7 +129,9 @@ void MainController::swap() {
 }
 
 void MainController::runSwap() {
-    const TranslationReport report = commands_.swap();
+    setDirection(oppositeOf(flag_));
+    view_.setSourceText(view_.targetText());
+    const TranslationReport report = translateSource();
     markUnknownWords(report);
     tellProblems(report);
     recordTranslation(report);
@@ -153,7 +177,7 @@ void MainController::runNewDocument() {
     }
     view_.setSourceText({});
     view_.setTargetText({});
-    commands_.setIndonesianToLampung();
+    setDirection(kIndonesianToLampung);
     view_.focusSource();
 }
 
@@ -184,8 +208,8 @@ void MainController::save() {
         // A read-only document was marked so on purpose: replacing it is asked in those words.
         const std::string question =
             isReadOnlyFile(path)
-                ? messageLines(
-                      {"File " + name + " hanya dapat dibaca (read-only).", "Timpa file tersebut?"})
+                ? messageLines({windowText(Message::documentReadOnly, {{"file", name}}),
+                                windowText(Message::documentReplaceQuestion)})
                 : windowText(Message::documentExists, {{"file", name}});
         if (!view_.askYesNo(question, std::string(kTitleNotice))) {
             return;
@@ -217,8 +241,8 @@ void MainController::openFile(const std::string& name) {
     try {
         opened = openDocument(pathFromUtf8(name), view_.chosenFileType());
     } catch (const DocumentTooLarge&) {
-        view_.showMessage(messageLines({"Dokumen terlalu besar untuk dibuka:", name,
-                                        "Ukuran dokumen paling besar 1 MiB."}),
+        view_.showMessage(messageLines({windowText(Message::documentTooLarge), name,
+                                        windowText(Message::documentSizeLimit)}),
                           std::string(kTitleInformation));
         return;
     } catch (const FileError& error) {
@@ -313,22 +337,6 @@ void MainController::run(Command command) {
     }
 }
 
-std::string MainController::sourceText() const {
-    return view_.sourceText();
-}
-
-void MainController::setSourceText(const std::string& text) {
-    view_.setSourceText(text);
-}
-
-std::string MainController::targetText() const {
-    return view_.targetText();
-}
-
-void MainController::setTargetText(const std::string& text) {
-    view_.setTargetText(text);
-}
-
 void MainController::setDirection(const Direction& direction) {
     flag_ = std::string(direction.flag);
     view_.setDirectionPanel(std::string(direction.statusText),
@@ -372,8 +380,9 @@ void MainController::tellProblems(const TranslationReport& report) {
             text += (text.empty() ? "" : "\r\n") + notices[i];
         }
         if (notices.size() > kNoticesShown) {
-            text += "\r\n... dan " + std::to_string(notices.size() - kNoticesShown) +
-                    " pemberitahuan lainnya";
+            text +=
+                "\r\n" + windowText(Message::moreNotices,
+                                    {{"count", std::to_string(notices.size() - kNoticesShown)}});
         }
         view_.showMessage(text, std::string(kTitleInformation));
     }

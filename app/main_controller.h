@@ -11,6 +11,7 @@
 #include "app/ribbon_commands.h"
 #include "app/translation_history.h"
 #include "engine/translation.h"
+#include "messages/messages.h"
 
 namespace tarvo {
 
@@ -19,12 +20,13 @@ inline constexpr std::int64_t kSourceLimit = 254;
 // The virtual-key code of F5, whatever the toolkit calls it.
 inline constexpr int kKeyF5 = 116;
 
-inline constexpr std::string_view kLimitMessage = "Konversi masih terbatas sebanyak 254 karakter";
-inline constexpr std::string_view kNewQuestion = "Batalkan tulisan sebelumnya?";
-inline constexpr std::string_view kFontResetMessage =
-    "Format penggaya tulisan sudah dikembalikan seperti semula";
-inline constexpr std::string_view kTitleInformation = "Informasi";
-inline constexpr std::string_view kTitleNotice = "Pemberitahuan";
+inline const std::string kLimitMessage = messageText(Message::sourceLimitReached, Audience::window,
+                                                     {{"limit", std::to_string(kSourceLimit)}});
+inline const std::string kNewQuestion = messageText(Message::newTextQuestion, Audience::window);
+inline const std::string kFontResetMessage = messageText(Message::fontReset, Audience::window);
+inline const std::string kTitleInformation =
+    messageText(Message::titleInformation, Audience::window);
+inline const std::string kTitleNotice = messageText(Message::titleNotice, Audience::window);
 
 // Characters left before the limit. A wide type: an opened document may hold far more than a
 // 16-bit counter can count down.
@@ -32,7 +34,7 @@ std::int64_t charactersLeft(std::string_view sourceText);
 
 // The main window's behaviour: the direction, the character counter, F5, clearing the target,
 // the commands and the routing of the ribbon's events. Everything it shows goes through the view.
-class MainController : private TranslationPanel {
+class MainController {
 public:
     // `userWords` joins the user's own words to the dictionaries at every translation.
     MainController(MainView& view, DictionaryLoader dictionaries, RecordSupplement userWords = {});
@@ -80,14 +82,14 @@ public:
     void route(RibbonEvent event, std::string_view id);
     void run(Command command);
 
-    std::string directionFlag() const override { return flag_; }
+    std::string directionFlag() const { return flag_; }
 
 private:
-    std::string sourceText() const override;
-    void setSourceText(const std::string& text) override;
-    std::string targetText() const override;
-    void setTargetText(const std::string& text) override;
-    void setDirection(const Direction& direction) override;
+    // The flag and the status panel that names it always change together.
+    void setDirection(const Direction& direction);
+    // Translates the source as it stands, swapping once when the text comes out unchanged, and
+    // shows each pass in the areas as it would have appeared had the passes run one by one.
+    TranslationReport translateSource();
 
     void tellProblems(const TranslationReport& report);
     // Keeps what the areas now show, unless the dictionary could not be read at all.
@@ -102,7 +104,8 @@ private:
     void asSourceCommand(Command command);
 
     MainView& view_;
-    TranslationCommands commands_;
+    DictionaryLoader dictionaries_;
+    RecordSupplement userWords_;
     std::string flag_{kIndonesianToLampung.flag};
     // Problems already told, so repeating a translation does not repeat the message.
     std::set<std::string> toldProblems_;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/document.h"
-#include "engine/history.h"
 #include "engine/unknown_marks.h"
+#include "userdata/document.h"
+#include "userdata/history.h"
 
 namespace tarvo {
 

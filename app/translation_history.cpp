@@ -3,9 +3,8 @@
 #include <chrono>
 
 #include "core/file_io.h"
-#include "core/user_folders.h"
 #include "engine/direction.h"
-#include "engine/messages.h"
+#include "messages/messages.h"
 
 namespace tarvo {
 namespace {
@@ -15,13 +14,11 @@ std::string utf8(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-constexpr std::string_view kForThisRunOnly = "Riwayat hanya disimpan selama program berjalan.";
+std::string windowText(Message message, std::initializer_list<MessageField> fields = {}) {
+    return messageText(message, Audience::window, fields);
+}
 
 }  // namespace
-
-std::filesystem::path userHistoryFile() {
-    return userDataFolder() / "history.tsv";
-}
 
 TranslationHistory::TranslationHistory(std::filesystem::path file, std::string unavailable,
                                        Tell tell)
@@ -57,19 +54,20 @@ void TranslationHistory::tellAbout(const History::LoadReport& report) {
         case History::LoadReport::Outcome::unreadable:
             // Nothing more to tell when a translation is not written: this says it already.
             toldNotSaved_ = true;
-            tell_(messageLines({"Riwayat terjemahan tidak dapat dibaca:", file, report.reason,
-                                "File itu tidak ditimpa.", kForThisRunOnly}));
+            tell_(messageLines({windowText(Message::historyNotRead), file, report.reason,
+                                windowText(Message::historyNotOverwritten),
+                                windowText(Message::historyThisRunOnly)}));
             return;
         case History::LoadReport::Outcome::damaged:
             if (report.setAside.empty()) {
                 toldNotSaved_ = true;
-                tell_(messageLines({"File riwayat terjemahan rusak (" + report.reason +
-                                        ") dan tidak dapat disisihkan:",
-                                    file, kForThisRunOnly}));
+                tell_(messageLines(
+                    {windowText(Message::historyDamagedKept, {{"reason", report.reason}}), file,
+                     windowText(Message::historyThisRunOnly)}));
             } else {
-                tell_(messageLines({"File riwayat terjemahan rusak (" + report.reason +
-                                        ") dan disisihkan sebagai:",
-                                    utf8(report.setAside), "Riwayat dimulai lagi dari awal."}));
+                tell_(messageLines(
+                    {windowText(Message::historyDamagedSetAside, {{"reason", report.reason}}),
+                     utf8(report.setAside), windowText(Message::historyStartsAgain)}));
             }
             return;
     }
@@ -91,7 +89,8 @@ void TranslationHistory::record(HistoryEntry entry) {
         if (!toldNotSaved_) {
             toldNotSaved_ = true;
             tell_(messageLines(
-                {"Riwayat terjemahan tidak dapat disimpan: " + unavailable_, kForThisRunOnly}));
+                {windowText(Message::historyNotSavedBecause, {{"reason", unavailable_}}),
+                 windowText(Message::historyThisRunOnly)}));
         }
         return;
     }
@@ -104,7 +103,7 @@ void TranslationHistory::record(HistoryEntry entry) {
     } catch (const FileError& error) {
         if (!toldNotSaved_) {
             toldNotSaved_ = true;
-            tell_(messageLines({"Riwayat terjemahan tidak dapat disimpan:", utf8(history_.file()),
+            tell_(messageLines({windowText(Message::historyNotSaved), utf8(history_.file()),
                                 fileProblemText(error, Audience::window)}));
         }
     }

@@ -5,12 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/history.h"
+#include "userdata/history.h"
+#include "userdata/user_files.h"
 
 namespace tarvo {
-
-// The history file in the user's data folder. Throws FileError when the system names no folder.
-std::filesystem::path userHistoryFile();
 
 // The main window's history: read when it is first needed and each time it is shown, and added
 // to after each translation. What goes wrong with the file is told to the user once, in Indonesian,

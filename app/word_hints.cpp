@@ -5,6 +5,7 @@
 #include "core/file_io.h"
 #include "engine/unknown_words.h"
 #include "engine/word_marks.h"
+#include "userdata/word_list_file.h"
 
 namespace tarvo {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/dictionary.h"
 #include "engine/fast_substitution.h"
 #include "engine/substitution.h"
-#include "engine/user_words.h"
+#include "userdata/user_words.h"
 
 namespace {
 
@@ -208,11 +208,11 @@ void BM_UserWords(benchmark::State& state) {
     const std::filesystem::path file = userWordList(entries);
     const std::string& text = textOf(254);
     tarvo::RecordSupplement supplement =
-        tarvo::userWordsSupplement(file, tarvo::MessageLanguage::english);
+        tarvo::userWordsSupplement(file, tarvo::Audience::commandLine);
     std::size_t records = 0;
     for (auto _ : state) {
         if (state.range(1) == 0) {
-            supplement = tarvo::userWordsSupplement(file, tarvo::MessageLanguage::english);
+            supplement = tarvo::userWordsSupplement(file, tarvo::Audience::commandLine);
         }
         tarvo::Dictionary dictionary = tarvo::parseDictionary(bytes);
         if (entries > 0) {

@@ -25,7 +25,7 @@
 #include "app/qt/text_area.h"
 #include "core/file_io.h"
 #include "core/utf8_path.h"
-#include "engine/document.h"
+#include "userdata/document.h"
 
 namespace {
 

@@ -19,15 +19,22 @@
 #include "core/utf8_path.h"
 #include "core/version.h"
 #include "engine/dictionary_lint.h"
-#include "engine/messages.h"
+#include "engine/pass_problem.h"
 #include "engine/substitution.h"
 #include "engine/translation.h"
 #include "engine/unknown_words.h"
-#include "engine/user_words.h"
+#include "messages/messages.h"
+#include "userdata/user_files.h"
+#include "userdata/user_words.h"
 
 namespace {
 
 using tarvo::cli::printError;
+
+std::string commandLineText(tarvo::Message message,
+                            std::initializer_list<tarvo::MessageField> fields = {}) {
+    return tarvo::messageText(message, tarvo::Audience::commandLine, fields);
+}
 
 constexpr const char* kName = "tarvo-translate";
 
@@ -124,7 +131,10 @@ int listUnknown(const std::string& input, const std::string& path,
     try {
         dictionary = tarvo::parseDictionary(tarvo::readWholeFile(tarvo::pathFromUtf8(path)));
     } catch (const tarvo::FileError& error) {
-        printError("cannot read dictionary " + path + ": " + error.reason());
+        printError(commandLineText(
+            tarvo::Message::dictionaryUnreadable,
+            {{"file", path},
+             {"reason", tarvo::fileProblemText(error, tarvo::Audience::commandLine)}}));
         return kFailure;
     }
     for (const tarvo::UnknownWord& word :
@@ -193,26 +203,21 @@ int runLint(const std::string& path) {
         output.write(name + ": " + tarvo::formatOmitted(kind, count) + '\n');
     }
     if (!result.complete) {
-        printError("note: " + path +
-                   " is too large to compare every record with every other; "
-                   "rewritten outputs and records that never match may be missing");
+        printError("note: " + commandLineText(tarvo::Message::lintIncomplete, {{"file", path}}));
     }
     return result.findings.empty() ? kSuccess : 1;
 }
 
-// The window's Translate command: a text that comes out unchanged is taken to be in the other
-// language and translated once more the other way. The passes run here on the one copy of the
-// input rather than through the window's commands, whose panel holds texts by value: on a long
-// input, each copy would be a good part of the peak memory.
 // The user's word list joins the shipped dictionaries unless asked not to.
 tarvo::RecordSupplement userWords(bool wanted) {
     if (!wanted) {
         return {};
     }
     try {
-        return tarvo::userWordsSupplement(tarvo::wordListPath(), tarvo::MessageLanguage::english);
+        return tarvo::userWordsSupplement(tarvo::wordListPath(), tarvo::Audience::commandLine);
     } catch (const tarvo::FileError& error) {
-        printError("warning: no word list of yours is used: " + error.reason());
+        printError("warning: " +
+                   commandLineText(tarvo::Message::wordListNotUsed, {{"reason", error.reason()}}));
         return {};
     }
 }
@@ -226,6 +231,8 @@ void warnOnce(const tarvo::TranslationPass& pass, std::set<std::string>& told) {
     }
 }
 
+// The window's Translate command, auto-swap rule and all, on the one copy of the input: on a
+// long input, each copy would be a good part of the peak memory.
 int runTranslate(const std::string& input, const Options& options) {
     const std::filesystem::path folder = tarvo::programFolder();
     const tarvo::DictionaryLoader dictionaries = tarvo::dictionariesIn(folder);
@@ -233,21 +240,18 @@ int runTranslate(const std::string& input, const Options& options) {
     std::set<std::string> told;
     const tarvo::Direction& start =
         options.to == "indonesia" ? tarvo::kLampungToIndonesian : tarvo::kIndonesianToLampung;
-    tarvo::TranslationPass pass = tarvo::translateOnce(input, start, dictionaries, supplement);
-    warnOnce(pass, told);
-    if (!reportPass(pass, tarvo::utf8FromPath(folder / pass.dictionaryFile), options.listing)) {
-        return kFailure;
-    }
-    if (pass.end == tarvo::PassEnd::complete && !input.empty() && pass.text == input) {
-        const tarvo::Direction& swapped = tarvo::oppositeOf(start.flag);
-        pass = {};
-        pass = tarvo::translateOnce(input, swapped, dictionaries, supplement);
+    const tarvo::TranslationReport report =
+        tarvo::translateWithAutoSwap(input, start.flag, dictionaries, supplement);
+    for (const tarvo::TranslationPass& pass : report.passes) {
         warnOnce(pass, told);
         if (!reportPass(pass, tarvo::utf8FromPath(folder / pass.dictionaryFile), options.listing)) {
             return kFailure;
         }
-        printError("the text came out unchanged, so the direction swapped to " +
-                   std::string(swapped.statusText));
+    }
+    const tarvo::TranslationPass& pass = report.passes.back();
+    if (report.autoSwapped) {
+        printError(commandLineText(tarvo::Message::directionSwapped,
+                                   {{"direction", tarvo::directionOf(pass.flag).statusText}}));
     }
     if (options.listing.unknown) {
         return listUnknown(input, tarvo::utf8FromPath(folder / pass.dictionaryFile), pass);
@@ -365,14 +369,14 @@ int main(int systemArgc, char** systemArgv) {
     try {
         status = run(argc, argv, lint);
     } catch (const std::bad_alloc&) {
-        printError("out of memory");
+        printError(commandLineText(tarvo::Message::outOfMemory));
         status = kFailure;
     } catch (const std::exception& error) {
         printError(error.what());
         status = kFailure;
     }
     if (!output.finish()) {
-        printError("cannot write the output: " + output.error());
+        printError(commandLineText(tarvo::Message::outputNotWritten, {{"reason", output.error()}}));
         if (status == kSuccess || (lint && status == 1)) {
             status = lint ? kLintTrouble : kFailure;
         }

@@ -1,4 +1,5 @@
-# One GoogleTest executable per folder, every test case registered with CTest.
+# GoogleTest executables, one per library tested (a folder of tests may hold several, as the
+# ribbon's does), every test case registered with CTest.
 # A cross build compiles GoogleTest from its sources with the cross compiler (Debian's
 # googletest package puts them in /usr/src/googletest); other builds use the installed one.
 if(CMAKE_CROSSCOMPILING)

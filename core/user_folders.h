@@ -4,7 +4,8 @@
 
 namespace tarvo {
 
-// The folder for what the user makes with the program (the word list): $XDG_DATA_HOME/tarvo, by
+// The folder for what the user makes with the program (the files userdata/user_files.h names:
+// the word list, the history): $XDG_DATA_HOME/tarvo, by
 // default ~/.local/share/tarvo (the home as homeFolder() finds it); on Windows the user's
 // application-data folder. Not created here: the first save creates it. Throws FileError when
 // the system names no home at all.

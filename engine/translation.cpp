@@ -48,48 +48,21 @@ TranslationPass translateOnce(std::string_view source, const Direction& directio
     return pass;
 }
 
-TranslationCommands::TranslationCommands(TranslationPanel& panel, DictionaryLoader loader,
-                                         RecordSupplement supplement)
-    : panel_(panel), loader_(std::move(loader)), supplement_(std::move(supplement)) {}
-
-TranslationReport TranslationCommands::translate() {
+TranslationReport translateWithAutoSwap(std::string_view source, std::string_view flag,
+                                        const DictionaryLoader& loader,
+                                        const RecordSupplement& supplement) {
     TranslationReport report;
-    runTranslate(report, true);
-    return report;
-}
-
-TranslationReport TranslationCommands::swap() {
-    TranslationReport report;
-    runSwap(report, true);
-    return report;
-}
-
-void TranslationCommands::setIndonesianToLampung() {
-    panel_.setDirection(kIndonesianToLampung);
-}
-
-void TranslationCommands::runTranslate(TranslationReport& report, bool mayAutoSwap) {
-    const std::string source = panel_.sourceText();
-    panel_.setTargetText(source);
-    TranslationPass pass =
-        translateOnce(source, directionOf(panel_.directionFlag()), loader_, supplement_);
-    if (pass.end != PassEnd::unreadable) {
-        panel_.setTargetText(pass.text);
-    }
-    const bool unchanged = pass.text == source;
-    const bool whole = pass.end == PassEnd::complete;
-    report.passes.push_back(std::move(pass));
-    if (!whole || source.empty() || !unchanged || !mayAutoSwap) {
-        return;
+    report.passes.push_back(translateOnce(source, directionOf(flag), loader, supplement));
+    TranslationPass& first = report.passes.back();
+    if (first.end != PassEnd::complete || source.empty() || first.text != source) {
+        return report;
     }
     report.autoSwapped = true;
-    runSwap(report, false);
-}
-
-void TranslationCommands::runSwap(TranslationReport& report, bool mayAutoSwap) {
-    panel_.setDirection(oppositeOf(panel_.directionFlag()));
-    panel_.setSourceText(panel_.targetText());
-    runTranslate(report, mayAutoSwap);
+    first.text = std::string();
+    first.text.shrink_to_fit();
+    first.records = {};
+    report.passes.push_back(translateOnce(source, oppositeOf(flag), loader, supplement));
+    return report;
 }
 
 }  // namespace tarvo

@@ -55,46 +55,19 @@ TranslationPass translateOnce(std::string_view source, const Direction& directio
                               const DictionaryLoader& loader,
                               const RecordSupplement& supplement = {});
 
-// What the Translate and Swap commands touch in the main window.
-class TranslationPanel {
-public:
-    virtual ~TranslationPanel() = default;
-    virtual std::string sourceText() const = 0;
-    // A change of the source area: the window runs its character counter (and may show its
-    // limit message and the donation window) before this returns.
-    virtual void setSourceText(const std::string& text) = 0;
-    virtual std::string targetText() const = 0;
-    virtual void setTargetText(const std::string& text) = 0;
-    virtual std::string directionFlag() const = 0;
-    // The flag and the status panel that names it always change together.
-    virtual void setDirection(const Direction& direction) = 0;
-};
-
 struct TranslationReport {
     std::vector<TranslationPass> passes;
     bool autoSwapped = false;
 };
 
-// The Translate and Swap commands. A non-empty text that comes out unchanged is taken to be in
-// the other language: the direction swaps and the text is translated again, once. If that
-// second pass leaves it unchanged too, the commands stop there and the swapped direction stays
-// selected, as the status panel then shows the direction last tried.
-class TranslationCommands {
-public:
-    TranslationCommands(TranslationPanel& panel, DictionaryLoader loader,
-                        RecordSupplement supplement = {});
-
-    TranslationReport translate();
-    TranslationReport swap();
-    void setIndonesianToLampung();
-
-private:
-    void runTranslate(TranslationReport& report, bool mayAutoSwap);
-    void runSwap(TranslationReport& report, bool mayAutoSwap);
-
-    TranslationPanel& panel_;
-    DictionaryLoader loader_;
-    RecordSupplement supplement_;
-};
+// The auto-swap rule of the window and the command-line tool alike: `source` is translated in
+// the direction `flag` names; a non-empty text that comes out unchanged, from a dictionary read
+// to its end, is taken to be in the other language and translated once more the other way. If
+// that leaves it unchanged too, it stops there: the second pass's direction is the one last
+// tried. The pass that led to a swap left the text as it was, so its text and records are let
+// go (the text is `source`): a long text is not held twice while the second pass runs.
+TranslationReport translateWithAutoSwap(std::string_view source, std::string_view flag,
+                                        const DictionaryLoader& loader,
+                                        const RecordSupplement& supplement = {});
 
 }  // namespace tarvo

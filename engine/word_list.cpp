@@ -3,9 +3,6 @@
 #include <system_error>
 
 #include "core/cp1252.h"
-#include "core/file_io.h"
-#include "core/file_lock.h"
-#include "core/user_folders.h"
 #include "core/utf8.h"
 #include "engine/word_marks.h"
 
@@ -49,10 +46,6 @@ std::optional<WordProblem> checkLine(std::string_view text, WordEntry& entry) {
 }
 
 }  // namespace
-
-std::filesystem::path wordListPath() {
-    return userDataFolder() / std::string(kWordListFileName);
-}
 
 std::string_view trimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -203,40 +196,6 @@ bool WordList::remove(std::string_view word, WordSide side) {
     return std::erase_if(lines_, [&](const Line& line) {
                return line.entry && sameWord(sideOf(*line.entry, side), word);
            }) > 0;
-}
-
-WordList loadWordList(const std::filesystem::path& path) {
-    std::error_code error;
-    // Missing only when the system says so; a name it cannot resolve is read, and fails.
-    if (std::filesystem::symlink_status(path, error).type() ==
-        std::filesystem::file_type::not_found) {
-        return {};
-    }
-    return WordList::parse(readWholeFile(path, kWordListByteLimit));
-}
-
-void saveWordList(const std::filesystem::path& path, const WordList& list) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-        throw FileError::fromErrorCode(path.parent_path(), error);
-    }
-    writeFileAtomically(path, list.format());
-}
-
-WordList changeWordList(const std::filesystem::path& path,
-                        const std::function<bool(WordList&)>& change) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-        throw FileError::fromErrorCode(path.parent_path(), error);
-    }
-    FileLock lock(path);
-    WordList list = loadWordList(path);
-    if (change(list)) {
-        saveWordList(path, list);
-    }
-    return list;
 }
 
 }  // namespace tarvo

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +19,6 @@ inline constexpr std::string_view kWordListFileName = "wordlist.tsv";
 inline constexpr std::size_t kWordSideLimit = 100;
 // A larger file is refused rather than read into memory.
 inline constexpr std::uintmax_t kWordListByteLimit = std::uintmax_t{16} << 20;
-
-// Where the list lives: the word list file in the user's data folder. Throws FileError when
-// the system names no such folder.
-std::filesystem::path wordListPath();
 
 struct WordEntry {
     std::string indonesian;
@@ -91,18 +86,5 @@ private:
     std::vector<WordListProblem> problems_;
     bool byteOrderMark_ = false;  // the file began with one; a rewrite keeps it
 };
-
-// Reads the list; a missing file is an empty list. Throws FileError when it cannot be read.
-WordList loadWordList(const std::filesystem::path& path);
-// Writes the list atomically, creating its folder. Throws FileError. A change of the user's
-// list goes through changeWordList, which holds the list's lock around reading and writing.
-void saveWordList(const std::filesystem::path& path, const WordList& list);
-
-// Reads the list afresh under its lock (core/file_lock.h), lets `change` edit it and, when
-// `change` returns true, writes it before the lock goes: a change another window or program
-// saved meanwhile is kept. Returns the list as it now stands. Throws FileError when the list
-// cannot be locked, read or written; nothing is written then.
-WordList changeWordList(const std::filesystem::path& path,
-                        const std::function<bool(WordList&)>& change);
 
 }  // namespace tarvo

@@ -2,7 +2,7 @@
 
 #include "core/file_io.h"
 #include "core/utf8_path.h"
-#include "engine/messages.h"
+#include "messages/messages.h"
 #include "ribbon/system_services.h"
 #include "surface/error_text.h"
 
@@ -10,13 +10,18 @@ namespace tarvo::ribbon {
 
 std::string describeRibbonError(const std::exception& error) {
     if (const auto* folder = dynamic_cast<const TempFileError*>(&error)) {
-        std::string text = "folder sementara " + folder->folder() + " tidak dapat dipakai";
+        std::string text;
         if (folder->systemCode() != 0) {
             const FileError reason(folder->folder(), folder->description(), folder->systemCode());
-            text += " (" + fileProblemText(reason, Audience::window) + ")";
+            text = messageText(Message::temporaryFolderUnusableBecause, Audience::window,
+                               {{"folder", folder->folder()},
+                                {"reason", fileProblemText(reason, Audience::window)}});
+        } else {
+            text = messageText(Message::temporaryFolderUnusable, Audience::window,
+                               {{"folder", folder->folder()}});
         }
         if (dynamic_cast<const TempFolderBypassed*>(&error) != nullptr) {
-            text += "; gambar tema tetap dimuat tanpa folder itu";
+            text += messageText(Message::temporaryFolderBypassed, Audience::window);
         }
         return text;
     }

@@ -24,8 +24,12 @@
 #include "app/ribbon_setup.h"
 #include "core/file_io.h"
 #include "core/utf8_path.h"
-#include "engine/messages.h"
-#include "engine/user_words.h"
+#include "dialogs/product_texts.h"
+#include "dialogs/qt/frm_about.h"
+#include "dialogs/qt/frm_database.h"
+#include "dialogs/qt/frm_donatur.h"
+#include "dialogs/qt/frm_riwayat.h"
+#include "messages/messages.h"
 #include "ribbon/error_text.h"
 #include "settings/display_settings.h"
 #include "settings/document_folder.h"
@@ -33,12 +37,9 @@
 #include "settings/user_settings.h"
 #include "surface/qt/colour.h"
 #include "surface/twips.h"
+#include "userdata/user_files.h"
+#include "userdata/user_words.h"
 #include "widgets/window_kit.h"
-#include "windows/product_texts.h"
-#include "windows/qt/frm_about.h"
-#include "windows/qt/frm_database.h"
-#include "windows/qt/frm_donatur.h"
-#include "windows/qt/frm_riwayat.h"
 
 namespace tarvo {
 namespace {
@@ -85,15 +86,7 @@ void keepHistory(MainController& controller) {
     try {
         controller.keepHistoryIn(userHistoryFile());
     } catch (const FileError&) {
-#ifdef _WIN32
-        controller.keepHistoryIn({},
-                                 "folder data pengguna tidak diketahui (%APPDATA% tidak "
-                                 "menunjuk folder)");
-#else
-        controller.keepHistoryIn({},
-                                 "folder data pengguna tidak diketahui (XDG_DATA_HOME dan "
-                                 "HOME tidak menunjuk folder)");
-#endif
+        controller.keepHistoryIn({}, messageText(Message::userDataFolderUnknown, Audience::window));
     }
 }
 
@@ -101,7 +94,7 @@ RecordSupplement userWordsAt(const std::filesystem::path& wordList) {
     if (wordList.empty()) {
         return {};
     }
-    return userWordsSupplement(wordList, MessageLanguage::indonesian);
+    return userWordsSupplement(wordList, Audience::window);
 }
 
 }  // namespace
@@ -310,7 +303,7 @@ void Form1::showEvent(QShowEvent* event) {
         txtSource->setFocus();
         if (!ribbonErrors_.empty()) {
             QTimer::singleShot(0, this, [this] {
-                std::string text = "Ribbon tidak dapat dimuat sepenuhnya:";
+                std::string text = messageText(Message::ribbonIncomplete, Audience::window);
                 for (const std::string& error : ribbonErrors_) {
                     text += "\r\n" + error;
                 }

@@ -13,7 +13,7 @@
 #include "app/main_layout.h"
 #include "app/main_view.h"
 #include "app/qt/ribbon_slot.h"
-#include "windows/word_database_controller.h"
+#include "dialogs/word_database_controller.h"
 
 class QFrame;
 class QLabel;

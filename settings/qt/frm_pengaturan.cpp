@@ -8,7 +8,7 @@
 
 #include "core/file_io.h"
 #include "core/utf8_path.h"
-#include "engine/messages.h"
+#include "messages/messages.h"
 #include "settings/ini.h"
 #include "widgets/window_kit.h"
 

@@ -8,9 +8,9 @@
 
 #include "app/main_controller.h"
 #include "core/file_io.h"
-#include "engine/document.h"
 #include "tests/support/fake_main_view.h"
 #include "tests/support/file_modes.h"
+#include "userdata/document.h"
 
 namespace tarvo {
 namespace {

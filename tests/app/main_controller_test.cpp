@@ -15,6 +15,7 @@
 #include "app/ribbon_setup.h"
 #include "app/word_hints.h"
 #include "tests/support/fake_main_view.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvo {
 namespace {
@@ -145,6 +146,34 @@ TEST(TranslateCommand, AnUnchangedTextSwapsOnceAndStops) {
     EXPECT_EQ(w.view.entries("direction="),
               (std::vector<std::string>{"direction=Indonesia - Lampung"}));
     EXPECT_EQ(w.view.target, "zzz");
+}
+
+// The flag changes before the source is set again, which the counter then sees.
+TEST(TranslateCommand, AnAutomaticSwapChangesTheFlagBeforeTheSource) {
+    Window w;
+    w.view.type("nyak mengan");
+    w.view.log.clear();
+    w.controller.translate();
+    std::vector<std::string> events;
+    for (const std::string& entry : w.view.log) {
+        if (entry.rfind("direction=", 0) == 0 || entry.rfind("source=", 0) == 0) {
+            events.push_back(entry);
+        }
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"direction=Lampung - Indonesia", "source=nyak mengan"}));
+    EXPECT_EQ(w.view.source, "nyak mengan");
+    EXPECT_EQ(w.view.target, "saya makan");
+}
+
+TEST(SwapCommand, MovesTheTranslationBackAndTranslatesIt) {
+    Window w;
+    w.view.type("saya makan");
+    w.controller.translate();
+    w.controller.swap();
+    EXPECT_EQ(w.controller.directionFlag(), "1");
+    EXPECT_EQ(w.view.source, "nyak mengan");
+    EXPECT_EQ(w.view.target, "saya makan");
 }
 
 TEST(F5, TranslatesWhateverTheModifiersAndIsNotConsumed) {
@@ -408,8 +437,8 @@ TEST(UndoingACommand, BringsBackTheSourceInOneStep) {
         std::function<void(Window&)> command;
     };
     const std::string typed = std::string(254, 'k');  // at the limit: typing it warned
-    const std::filesystem::path document =
-        std::filesystem::temp_directory_path() / ("tarvo-undo-" + std::to_string(::getpid()));
+    const testing::TempFolder temp;
+    const std::filesystem::path document = temp / "undo.tm_";
     std::ofstream(document, std::ios::binary) << "\"saya\"\r\n";
     const Row rows[] = {
         {"Swap", [](Window& w) { w.controller.swap(); }},

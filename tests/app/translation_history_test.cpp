@@ -11,9 +11,9 @@
 #include "app/main_controller.h"
 #include "core/file_io.h"
 #include "core/file_lock.h"
-#include "engine/history.h"
 #include "tests/support/fake_main_view.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/history.h"
 
 namespace tarvo {
 namespace {

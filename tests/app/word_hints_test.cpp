@@ -10,6 +10,7 @@
 #include "core/file_io.h"
 #include "tests/support/fake_main_view.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/word_list_file.h"
 
 namespace tarvo {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "core/file_io.h"
-#include "engine/messages.h"
+#include "engine/pass_problem.h"
 #include "engine/substitution.h"
 #include "engine/translation.h"
 

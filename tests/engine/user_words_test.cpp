@@ -1,7 +1,7 @@
 // The user's words joined to dictionaries compiled by the real compiler from a tiny word list
 // (fixtures/compiled_words.tsv, compiled when the tests are built).
 
-#include "engine/user_words.h"
+#include "userdata/user_words.h"
 
 #include <gtest/gtest.h>
 
@@ -124,17 +124,6 @@ struct Row {
     std::string flagAfter;
 };
 
-class Panel : public TranslationPanel {
-public:
-    std::string source, target, flag;
-    std::string sourceText() const override { return source; }
-    void setSourceText(const std::string& text) override { source = text; }
-    std::string targetText() const override { return target; }
-    void setTargetText(const std::string& text) override { target = text; }
-    std::string directionFlag() const override { return flag; }
-    void setDirection(const Direction& d) override { flag = d.flag; }
-};
-
 TEST_F(CompiledDictionaries, CombinedTranslation) {
     const std::vector<Row> rows = {
         {"no list: the shipped words", "", "0", "Rumah saya", "Nuwo nyak", "0"},
@@ -164,22 +153,18 @@ TEST_F(CompiledDictionaries, CombinedTranslation) {
     };
     for (const Row& row : rows) {
         folder_->write("mine.tsv", row.userList);
-        Panel panel;
-        panel.source = row.source;
-        panel.flag = row.flag;
-        TranslationCommands commands(
-            panel, dictionariesIn(folder_->path()),
-            userWordsSupplement(*folder_ / "mine.tsv", MessageLanguage::english));
-        const TranslationReport report = commands.translate();
-        EXPECT_EQ(panel.target, row.target) << row.name;
-        EXPECT_EQ(panel.flag, row.flagAfter) << row.name;
+        const TranslationReport report = translateWithAutoSwap(
+            row.source, row.flag, dictionariesIn(folder_->path()),
+            userWordsSupplement(*folder_ / "mine.tsv", Audience::commandLine));
+        EXPECT_EQ(report.passes.back().text, row.target) << row.name;
+        EXPECT_EQ(report.passes.back().flag, row.flagAfter) << row.name;
     }
 }
 
 TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries) {
     folder_->write("mine.tsv", "rumah lamban\nrumah\tlamban\n");
     const RecordSupplement supplement =
-        userWordsSupplement(*folder_ / "mine.tsv", MessageLanguage::english);
+        userWordsSupplement(*folder_ / "mine.tsv", Audience::commandLine);
     std::vector<Record> shipped = records("indonesia0.dic");
     EXPECT_EQ(supplement(kIndonesianToLampung, shipped),
               std::vector<std::string>{
@@ -195,15 +180,15 @@ TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries)
     // An unreadable list leaves the shipped records alone and says so.
     std::filesystem::create_directories(*folder_ / "folder.tsv");
     const RecordSupplement unreadable =
-        userWordsSupplement(*folder_ / "folder.tsv", MessageLanguage::english);
+        userWordsSupplement(*folder_ / "folder.tsv", Audience::commandLine);
     std::vector<Record> kept = records("indonesia0.dic");
     const std::vector<std::string> notices = unreadable(kIndonesianToLampung, kept);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].rfind("cannot read your word list ", 0), 0u) << notices[0];
     EXPECT_EQ(pairs(kept), pairs(records("indonesia0.dic")));
     // The window says why in its own words, never the system's English.
-    const std::vector<std::string> told = userWordsSupplement(
-        *folder_ / "folder.tsv", MessageLanguage::indonesian)(kIndonesianToLampung, kept);
+    const std::vector<std::string> told =
+        userWordsSupplement(*folder_ / "folder.tsv", Audience::window)(kIndonesianToLampung, kept);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0], "Kamus saya tidak dapat dibaca: " + (*folder_ / "folder.tsv").string() +
                            ": yang dipilih adalah folder, bukan file");
@@ -211,9 +196,8 @@ TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries)
     // A folder on the way that leads round in a circle is a list that cannot be read, not an
     // empty one.
     std::filesystem::create_symlink("loop", *folder_ / "loop");
-    const std::vector<std::string> looped =
-        userWordsSupplement(*folder_ / "loop/tarvo/wordlist.tsv", MessageLanguage::indonesian)(
-            kIndonesianToLampung, kept);
+    const std::vector<std::string> looped = userWordsSupplement(
+        *folder_ / "loop/tarvo/wordlist.tsv", Audience::window)(kIndonesianToLampung, kept);
     ASSERT_EQ(looped.size(), 1u);
     EXPECT_NE(looped[0].find(": tautan simbolik pada jalurnya berputar-putar"), std::string::npos)
         << looped[0];
@@ -223,7 +207,7 @@ TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries)
 TEST_F(CompiledDictionaries, UserRecordsCarryTheirListsLines) {
     folder_->write("lines.tsv", "# mine\nrumah\tlamban\n\nmakan\tmengan\n");
     const RecordSupplement supplement =
-        userWordsSupplement(*folder_ / "lines.tsv", MessageLanguage::english);
+        userWordsSupplement(*folder_ / "lines.tsv", Audience::commandLine);
     std::vector<Record> combined = records("indonesia0.dic");
     supplement(kIndonesianToLampung, combined);
     Substitution result = substitute("rumah makan", combined);

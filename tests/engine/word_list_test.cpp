@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/file_io.h"
-#include "engine/user_words.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/user_words.h"
+#include "userdata/word_list_file.h"
 
 namespace tarvo {
 namespace {
@@ -77,10 +78,10 @@ TEST(WordListReader, EntriesAndProblemsByLine) {
 TEST(WordListReader, ProblemsAreToldWithTheirLine) {
     const WordList list = WordList::parse("rumah\tnuwo\nrumah nuwo\n");
     ASSERT_EQ(list.problems().size(), 1u);
-    EXPECT_EQ(describeWordListProblem(list.problems()[0], MessageLanguage::english),
+    EXPECT_EQ(describeWordListProblem(list.problems()[0], Audience::commandLine),
               "wordlist.tsv line 2: no tab between the word and its translation; the line is "
               "skipped");
-    EXPECT_EQ(describeWordListProblem(list.problems()[0], MessageLanguage::indonesian),
+    EXPECT_EQ(describeWordListProblem(list.problems()[0], Audience::window),
               "wordlist.tsv baris 2: tidak ada tab di antara kata dan terjemahannya; baris ini "
               "dilewati");
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/utf8.h"
-#include "engine/document.h"
+#include "userdata/document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -9,6 +9,7 @@
 
 #include "core/file_io.h"
 #include "core/utf8_path.h"
+#include "tests/support/temp_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -22,12 +23,11 @@ namespace fs = std::filesystem;
 class Ini : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tarvo-ini-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
+        folder_ = temp_.path();
         path_ = utf8FromPath(folder_ / "setting.ini");
         fs::remove(file());
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    testing::TempFolder temp_;
     void given(const std::optional<std::string>& content) {
         fs::remove(file());
         if (content) {

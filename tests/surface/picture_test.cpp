@@ -10,6 +10,7 @@
 #include "surface/error.h"
 #include "surface/image_list.h"
 #include "surface/test_gif.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvo::surface {
 namespace {
@@ -81,9 +82,8 @@ TEST(DecodeGif, RefusesAFrameOutsideItsScreen) {
 }
 
 TEST(LoadPictureFile, ReadsGifFilesAndNumbersItsFailures) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("surface-picture-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const tarvo::testing::TempFolder temp;
+    const std::filesystem::path folder = temp.path();
     const auto good = folder / "good.gif";
     {
         auto bytes = testing::plainGif(7, 3);
@@ -104,7 +104,6 @@ TEST(LoadPictureFile, ReadsGifFilesAndNumbersItsFailures) {
     EXPECT_EQ(numberOf(folder), error_number::kPathFileAccess);
     std::ofstream(folder / "text.gif") << "not a picture";
     EXPECT_EQ(numberOf(folder / "text.gif"), error_number::kInvalidPicture);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ImageList, NumbersPicturesFromOneAndSharesThem) {

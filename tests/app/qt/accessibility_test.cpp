@@ -16,13 +16,13 @@
 #include "app/qt/status_panels.h"
 #include "app/qt/text_area.h"
 #include "app/translation_history.h"
+#include "dialogs/product_texts.h"
+#include "dialogs/qt/frm_about.h"
+#include "dialogs/qt/frm_database.h"
+#include "dialogs/qt/frm_donatur.h"
+#include "dialogs/qt/frm_riwayat.h"
 #include "settings/qt/frm_pengaturan.h"
 #include "tests/app/qt/main_window_fixture.h"
-#include "windows/product_texts.h"
-#include "windows/qt/frm_about.h"
-#include "windows/qt/frm_database.h"
-#include "windows/qt/frm_donatur.h"
-#include "windows/qt/frm_riwayat.h"
 
 namespace tarvo {
 namespace {

@@ -17,10 +17,10 @@
 #include "app/qt/form1.h"
 #include "app/qt/main_ribbon.h"
 #include "app/qt/text_area.h"
+#include "dialogs/qt/frm_database.h"
 #include "tests/support/environment_variable.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/when_shown.h"
-#include "windows/qt/frm_database.h"
 
 namespace tarvo {
 namespace {

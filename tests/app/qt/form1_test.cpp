@@ -18,13 +18,13 @@
 #include "app/qt/text_area.h"
 #include "app/ribbon_commands.h"
 #include "core/file_io.h"
-#include "engine/document.h"
 #include "settings/ini.h"
 #include "settings/qt/frm_pengaturan.h"
 #include "surface/twips.h"
 #include "tests/support/environment_variable.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/document.h"
 #include "widgets/window_kit.h"
 
 namespace tarvo {

@@ -13,8 +13,8 @@
 #include "app/qt/text_area.h"
 #include "app/translation_history.h"
 #include "core/file_io.h"
+#include "dialogs/qt/frm_riwayat.h"
 #include "tests/app/qt/main_window_fixture.h"
-#include "windows/qt/frm_riwayat.h"
 
 namespace tarvo {
 namespace {

@@ -1,0 +1,281 @@
+#include "dialogs/qt/frm_database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "surface/qt/colour.h"
+#include "widgets/window_kit.h"
+
+namespace tarvo {
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+FrmDatabase::FrmDatabase(WordDatabaseSources sources, int pairIndex, const std::string& word,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      controller_(*this, std::move(sources)) {
+    buildWidgets();
+    connect(cmdSimpan, &QPushButton::clicked, this, [this] { controller_.save(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { controller_.edit(); });
+    connect(cmdHapus, &QPushButton::clicked, this, [this] { controller_.remove(); });
+    connect(cmdcari, &QPushButton::clicked, this, [this] { controller_.search(); });
+    connect(txtKata, &QLineEdit::textEdited, this, [this] { controller_.wordChanged(); });
+    connect(cboBahasa, &QComboBox::currentIndexChanged, this, [this] {
+        if (!loading_) {
+            controller_.languageChanged();
+        }
+    });
+    // Load.
+    loading_ = true;
+    controller_.load(pairIndex, word);
+    loading_ = false;
+}
+
+void FrmDatabase::buildWidgets() {
+    setObjectName(QStringLiteral("frmDatabase"));
+    setWindowTitle(QStringLiteral("Database Bahasa"));
+    setWindowIcon(tarvo::windowIcon(1));
+    setFixedSize(twipsRect(0, 0, 6930, 2790).size());
+    setFont(designedFont(QStringLiteral("Verdana"), 8.25));
+    const QFont sansSerif = designedFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont verdana = designedFont(QStringLiteral("Verdana"), 9.75);
+
+    auto* sideBar = new QWidget(this);
+    sideBar->setObjectName(QStringLiteral("Picture1"));
+    sideBar->setGeometry(twipsRect(0, 0, 1965, 2790));
+    sideBar->setAutoFillBackground(true);
+    QPalette grey = sideBar->palette();
+    grey.setColor(QPalette::Window, surface::toQColor(0x808080));
+    grey.setColor(QPalette::WindowText, surface::toQColor(0xFFFFFF));
+    sideBar->setPalette(grey);
+    sideBar->setFont(sansSerif);
+
+    auto button = [](QWidget* parent, const char* name, const QString& caption, QRect where) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(where);
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdSimpan = button(sideBar, "cmdSimpan", QStringLiteral("&Simpan"), twipsRect(0, 0, 1905, 465));
+    Command1 = button(sideBar, "Command1", QStringLiteral("&Edit"), twipsRect(0, 450, 1905, 465));
+    Command1->setEnabled(false);
+    cmdHapus = button(sideBar, "cmdHapus", QStringLiteral("&Hapus"), twipsRect(0, 900, 1905, 465));
+    cmdHapus->setEnabled(false);
+
+    auto* countCaption = new QLabel(QStringLiteral("Jumlah Kata"), sideBar);
+    countCaption->setObjectName(QStringLiteral("Label2"));
+    countCaption->setGeometry(twipsRect(0, 1470, 1875, 255));
+    countCaption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblJumlahData = new QLabel(QStringLiteral("0"), sideBar);
+    lblJumlahData->setObjectName(QStringLiteral("lblJumlahData"));
+    lblJumlahData->setGeometry(twipsRect(30, 1740, 1845, 375));
+    lblJumlahData->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblJumlahData->setFont(designedFont(QStringLiteral("Verdana"), 14.25, true));
+    cmdcari = button(sideBar, "cmdcari", QStringLiteral("&Cari"), twipsRect(0, 2280, 1905, 465));
+
+    auto* frame = new QGroupBox(QStringLiteral(" [ Dialek / Bahasa ] "), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twipsRect(2130, 90, 4575, 1035));
+    OpDialekO = new QRadioButton(QStringLiteral("Dialek O"), frame);
+    OpDialekO->setObjectName(QStringLiteral("OpDialekO"));
+    OpDialekO->setGeometry(twipsRect(180, 270, 1125, 285));
+    OpDialekO->setChecked(true);
+    OpDialekA = new QRadioButton(QStringLiteral("Dialek A"), frame);
+    OpDialekA->setObjectName(QStringLiteral("OpDialekA"));
+    OpDialekA->setGeometry(twipsRect(180, 600, 1095, 225));
+    OpDialekA->setEnabled(false);
+    auto* languageCaption = new QLabel(QStringLiteral("Bahasa Translator"), frame);
+    languageCaption->setObjectName(QStringLiteral("Label1_2"));
+    languageCaption->setGeometry(twipsRect(1710, 300, 1665, 225));
+    cboBahasa = new QComboBox(frame);
+    cboBahasa->setObjectName(QStringLiteral("cboBahasa"));
+    cboBahasa->setGeometry(twipsRect(1710, 570, 2715, 315));
+
+    auto* fields = new QWidget(this);
+    fields->setObjectName(QStringLiteral("Picture2"));
+    fields->setGeometry(twipsRect(2160, 1230, 4545, 1185));
+    fields->setFont(sansSerif);
+    auto* wordCaption = new QLabel(QStringLiteral("Teks Kata"), fields);
+    wordCaption->setObjectName(QStringLiteral("Label1_0"));
+    wordCaption->setGeometry(twipsRect(180, 210, 975, 225));
+    txtKata = new QLineEdit(fields);
+    txtKata->setObjectName(QStringLiteral("txtKata"));
+    txtKata->setGeometry(twipsRect(1410, 135, 2925, 375));
+    txtKata->setFont(verdana);
+    auto* translationCaption = new QLabel(QStringLiteral("Terjemahan"), fields);
+    translationCaption->setObjectName(QStringLiteral("Label1_1"));
+    translationCaption->setGeometry(twipsRect(180, 705, 1065, 225));
+    txtTerjemahan = new QLineEdit(fields);
+    txtTerjemahan->setObjectName(QStringLiteral("txtTerjemahan"));
+    txtTerjemahan->setGeometry(twipsRect(1410, 630, 2925, 375));
+    txtTerjemahan->setFont(verdana);
+    txtTerjemahan->setEnabled(false);
+    // Where the translation shown was found, under its caption.
+    lblAsal = new QLabel(fields);
+    lblAsal->setObjectName(QStringLiteral("lblAsal"));
+    lblAsal->setGeometry(twipsRect(180, 930, 1230, 225));
+
+    chkEnter = new QCheckBox(QStringLiteral("Tekan \"Enter\" langsung simpan / buat baru"), this);
+    chkEnter->setObjectName(QStringLiteral("chkEnter"));
+    chkEnter->setGeometry(twipsRect(2190, 2490, 4545, 255));
+    chkEnter->setChecked(true);
+
+    txtKata->installEventFilter(this);
+    txtTerjemahan->installEventFilter(this);
+
+    wordCaption->setBuddy(txtKata);
+    translationCaption->setBuddy(txtTerjemahan);
+    languageCaption->setBuddy(cboBahasa);
+    describe(this, "Database Bahasa", "Kamus pribadi: tambah, ubah, hapus dan cari kata");
+    describe(sideBar, "Perintah kamus", "Tombol simpan, edit, hapus, cari dan jumlah kata");
+    describe(cmdSimpan, "Simpan", "Menyimpan kata dan terjemahannya ke kamus pribadi");
+    describe(Command1, "Edit", "Mengubah terjemahan kata yang dipilih");
+    describe(cmdHapus, "Hapus", "Menghapus kata dari kamus pribadi");
+    describe(cmdcari, "Cari", "Mencari kata di kamus");
+    describe(countCaption, "Jumlah Kata", "Judul jumlah kata di kamus pribadi");
+    describe(lblJumlahData, "Jumlah kata", "Banyaknya kata di kamus pribadi untuk bahasa ini");
+    describe(frame, "Dialek dan bahasa", "Pilihan dialek dan arah bahasa kamus");
+    describe(OpDialekO, "Dialek O", "Kamus dialek O");
+    describe(OpDialekA, "Dialek A", "Kamus dialek A, belum tersedia");
+    describe(languageCaption, "Bahasa Translator", "Judul pilihan arah bahasa");
+    describe(cboBahasa, "Bahasa Translator", "Arah bahasa kata yang ditambahkan");
+    describe(fields, "Kata dan terjemahan", "Kotak kata dan terjemahannya");
+    describe(wordCaption, "Teks Kata", "Judul kotak kata");
+    describe(txtKata, "Teks kata", "Kata atau frasa dalam bahasa asal");
+    describe(translationCaption, "Terjemahan", "Judul kotak terjemahan");
+    describe(txtTerjemahan, "Terjemahan", "Terjemahan kata dalam bahasa tujuan");
+    describe(lblAsal, "Asal terjemahan", "Tempat terjemahan yang ditampilkan ditemukan");
+    describe(chkEnter, "Enter langsung simpan",
+             "Bila dicentang, Enter menyimpan kata lalu memulai kata baru");
+    // Tab follows the window from the top right down, then the commands on the left.
+    setTabOrder(OpDialekO, OpDialekA);
+    setTabOrder(OpDialekA, cboBahasa);
+    setTabOrder(cboBahasa, txtKata);
+    setTabOrder(txtKata, txtTerjemahan);
+    setTabOrder(txtTerjemahan, chkEnter);
+    setTabOrder(chkEnter, cmdSimpan);
+    setTabOrder(cmdSimpan, Command1);
+    setTabOrder(Command1, cmdHapus);
+    setTabOrder(cmdHapus, cmdcari);
+}
+
+bool FrmDatabase::eventFilter(QObject* watched, QEvent* event) {
+    const bool inWord = watched == txtKata;
+    if (inWord || watched == txtTerjemahan) {
+        if (event->type() == QEvent::FocusIn) {
+            if (inWord) {
+                controller_.wordFocused();
+            } else {
+                controller_.translationFocused();
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                controller_.enterPressed(inWord)) {
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmDatabase::setLanguages(const std::vector<std::string>& names, int selected) {
+    const bool wasLoading = loading_;
+    loading_ = true;
+    cboBahasa->clear();
+    for (const std::string& name : names) {
+        cboBahasa->addItem(fromUtf8(name));
+    }
+    cboBahasa->setCurrentIndex(selected);
+    loading_ = wasLoading;
+}
+
+int FrmDatabase::languageIndex() const {
+    return cboBahasa->currentIndex();
+}
+
+std::string FrmDatabase::wordText() const {
+    return txtKata->text().toStdString();
+}
+
+void FrmDatabase::setWordText(const std::string& text) {
+    txtKata->setText(fromUtf8(text));
+}
+
+std::string FrmDatabase::translationText() const {
+    return txtTerjemahan->text().toStdString();
+}
+
+void FrmDatabase::setTranslationText(const std::string& text) {
+    txtTerjemahan->setText(fromUtf8(text));
+}
+
+void FrmDatabase::setWordToolTip(const std::string& text) {
+    txtKata->setToolTip(fromUtf8(text));
+}
+
+void FrmDatabase::setTranslationToolTip(const std::string& text) {
+    txtTerjemahan->setToolTip(fromUtf8(text));
+}
+
+void FrmDatabase::focusWord() {
+    txtKata->setFocus();
+}
+
+void FrmDatabase::focusTranslation() {
+    txtTerjemahan->setFocus();
+}
+
+void FrmDatabase::setTranslationEnabled(bool enabled) {
+    txtTerjemahan->setEnabled(enabled);
+}
+
+void FrmDatabase::setEditEnabled(bool enabled) {
+    Command1->setEnabled(enabled);
+}
+
+void FrmDatabase::setDeleteEnabled(bool enabled) {
+    cmdHapus->setEnabled(enabled);
+}
+
+void FrmDatabase::setCount(const std::string& text) {
+    lblJumlahData->setText(fromUtf8(text));
+}
+
+void FrmDatabase::setOrigin(const std::string& text) {
+    lblAsal->setText(fromUtf8(text));
+}
+
+bool FrmDatabase::saveOnEnter() const {
+    return chkEnter->isChecked();
+}
+
+void FrmDatabase::showMessage(const std::string& text, const std::string& title) {
+    informUser(this, text, title);
+}
+
+bool FrmDatabase::askYesNo(const std::string& text, const std::string& title) {
+    return askUser(this, text, title);
+}
+
+void FrmDatabase::showEvent(QShowEvent* event) {
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+}  // namespace tarvo

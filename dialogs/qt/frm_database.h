@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+
+#include "dialogs/word_database_controller.h"
+#include "dialogs/word_database_view.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tarvo {
+
+// The word-list editor: the user's own words, saved, found, edited and deleted one at a time.
+// It only shows things and forwards events; the behaviour lives in its WordDatabaseController.
+class FrmDatabase : public QDialog, public WordDatabaseView {
+public:
+    // Opens with the language pair `pairIndex` selected and `word` in txtKata.
+    explicit FrmDatabase(WordDatabaseSources sources, int pairIndex = kPairIndexIndonesian,
+                         const std::string& word = {}, QWidget* parent = nullptr);
+
+    WordDatabaseController& controller() { return controller_; }
+
+    QPushButton* cmdSimpan = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdHapus = nullptr;
+    QPushButton* cmdcari = nullptr;
+    QLabel* lblJumlahData = nullptr;
+    QLabel* lblAsal = nullptr;
+    QRadioButton* OpDialekO = nullptr;
+    QRadioButton* OpDialekA = nullptr;
+    QComboBox* cboBahasa = nullptr;
+    QLineEdit* txtKata = nullptr;
+    QLineEdit* txtTerjemahan = nullptr;
+    QCheckBox* chkEnter = nullptr;
+
+    // WordDatabaseView.
+    void setLanguages(const std::vector<std::string>& names, int selected) override;
+    int languageIndex() const override;
+    std::string wordText() const override;
+    void setWordText(const std::string& text) override;
+    std::string translationText() const override;
+    void setTranslationText(const std::string& text) override;
+    void setWordToolTip(const std::string& text) override;
+    void setTranslationToolTip(const std::string& text) override;
+    void focusWord() override;
+    void focusTranslation() override;
+    void setTranslationEnabled(bool enabled) override;
+    void setEditEnabled(bool enabled) override;
+    void setDeleteEnabled(bool enabled) override;
+    void setCount(const std::string& text) override;
+    void setOrigin(const std::string& text) override;
+    bool saveOnEnter() const override;
+    void showMessage(const std::string& text, const std::string& title) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWidgets();
+
+    WordDatabaseController controller_;
+    bool loading_ = false;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/file_io.h"
+
+namespace tarvo {
+
+// Who reads a message: the command-line tool speaks English, the window Indonesian.
+enum class Audience {
+    commandLine,
+    window,
+};
+
+// Every sentence the program shows a person, each worded once per audience. The layers below
+// the window and the command-line tool report a problem's kind and its data; what the person
+// reads is made here.
+enum class Message {
+    // Why a file could not be read or written (one per FileProblem).
+    fileMissing,
+    fileNoPermission,
+    fileIsFolder,
+    fileNotRegular,
+    fileTooLarge,
+    fileDiskFull,
+    fileCannotEncode,
+    fileFolderRefusesNewFiles,
+    fileNoUserFolder,
+    fileLinkLoop,
+    fileNameTooLong,
+    fileBusy,
+    fileDeviceError,
+    fileSystemError,
+    fileOtherProblem,  // a problem the system gave no number for
+    // How a pass of a dictionary went wrong.
+    dictionaryUnreadable,
+    dictionaryEndsInsideRecord,
+    translationTooLong,
+    // What the window says around them.
+    translationIncomplete,
+    documentNotSaved,
+    documentNotOpened,
+    documentBytesReplaced,
+    documentExists,
+    settingsNotRead,
+    settingsNotSaved,
+    // What is wrong with one side of a word pair, as a clause.
+    wordNoTab,
+    wordEmptySide,
+    wordTabInSide,
+    wordLineBreak,
+    wordControlCharacter,
+    wordNotUtf8,
+    wordOneLetter,
+    wordTooLong,
+    wordNotCp1252,
+    wordNotWordStart,
+    // The user's word list.
+    wordListLineSkipped,
+    wordListUnreadable,
+    wordListNotCombined,
+    wordListNotUsed,
+    wordListUnusable,
+    wordListNotRead,
+    wordListNotSaved,
+    wordListSomeLinesUnusable,
+    moreLines,
+    moreNotices,
+    // The word-database window: a field the user filled in, and its questions.
+    fieldEmpty,
+    fieldLineBreak,
+    fieldControlCharacter,
+    fieldNotText,
+    fieldOneLetter,
+    fieldTooLong,
+    fieldNotCp1252,
+    fieldNotWordStart,
+    fieldNotSaved,
+    wordExistsReplace,
+    wordToSearchMissing,
+    wordNotFound,
+    wordDeleteQuestion,
+    // Why a history file is not one.
+    historyTooManyColumns,
+    historyTooFewColumns,
+    historyBadTime,
+    historyBadDirection,
+    historyUnknownEscape,
+    historyNotUtf8,
+    historyLastLineCut,
+    historyBadFirstLine,
+    historyEmpty,
+    // What the window says about the history.
+    historyNotRead,
+    historyNotOverwritten,
+    historyThisRunOnly,
+    historyDamagedKept,
+    historyDamagedSetAside,
+    historyStartsAgain,
+    historyNotSavedBecause,
+    historyNotSaved,
+    userDataFolderUnknown,
+    // The main window.
+    sourceLimitReached,
+    newTextQuestion,
+    fontReset,
+    documentReadOnly,
+    documentReplaceQuestion,
+    documentTooLarge,
+    documentSizeLimit,
+    ribbonIncomplete,
+    temporaryFolderUnusable,
+    temporaryFolderUnusableBecause,
+    temporaryFolderBypassed,
+    titleInformation,
+    titleNotice,
+    // The command-line tool.
+    directionSwapped,
+    lintIncomplete,
+    outputNotWritten,
+    outOfMemory,
+
+    count,  // not a message: how many there are
+};
+
+// The message's words for the audience, with each {name} in it replaced by its value. A
+// placeholder no field fills stays in the text as it is written, so the fault shows.
+struct MessageField {
+    std::string_view name;
+    std::string_view value;
+};
+std::string messageText(Message message, Audience audience,
+                        std::initializer_list<MessageField> fields = {});
+
+// The names of the fields the message takes, separated by spaces (the same for both audiences).
+std::string_view messageFields(Message message);
+
+// Why the file failed, in the audience's words. The command line keeps the system's own words.
+std::string fileProblemText(const FileError& error, Audience audience);
+
+// Lines of a message, joined by CR LF as the window's message boxes show them.
+std::string messageLines(std::initializer_list<std::string_view> lines);
+
+}  // namespace tarvo

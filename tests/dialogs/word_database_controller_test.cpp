@@ -1,0 +1,395 @@
+#include "dialogs/word_database_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "core/file_io.h"
+#include "tests/support/temp_folder.h"
+
+namespace tarvo {
+namespace {
+
+// The word-database window without a screen: fields, buttons and the messages it was asked to
+// show, with questions answered from a queue.
+class FakeDatabaseView : public WordDatabaseView {
+public:
+    std::vector<std::string> languages;
+    int language = 0;
+    std::string word, translation, wordTip, translationTip, count, origin, focus;
+    bool translationEnabled = false, editEnabled = false, deleteEnabled = false;
+    bool enterSaves = true;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::deque<bool> answers;  // "No" when empty
+
+    void setLanguages(const std::vector<std::string>& names, int selected) override {
+        languages = names;
+        language = selected;
+    }
+    int languageIndex() const override { return language; }
+    std::string wordText() const override { return word; }
+    void setWordText(const std::string& text) override { word = text; }
+    std::string translationText() const override { return translation; }
+    void setTranslationText(const std::string& text) override { translation = text; }
+    void setWordToolTip(const std::string& text) override { wordTip = text; }
+    void setTranslationToolTip(const std::string& text) override { translationTip = text; }
+    void focusWord() override { focus = "txtKata"; }
+    void focusTranslation() override { focus = "txtTerjemahan"; }
+    void setTranslationEnabled(bool enabled) override { translationEnabled = enabled; }
+    void setEditEnabled(bool enabled) override { editEnabled = enabled; }
+    void setDeleteEnabled(bool enabled) override { deleteEnabled = enabled; }
+    void setCount(const std::string& text) override { count = text; }
+    void setOrigin(const std::string& text) override { origin = text; }
+    bool saveOnEnter() const override { return enterSaves; }
+    void showMessage(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+    }
+    // Runs while a question is open, as another window might.
+    std::function<void()> whileAsked;
+
+    bool askYesNo(const std::string& text, const std::string&) override {
+        questions.push_back(text);
+        if (whileAsked) {
+            whileAsked();
+        }
+        if (answers.empty()) {
+            return false;
+        }
+        bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Shipped dictionaries of the compiled shape, written out by hand for two words.
+const std::map<std::string, std::string, std::less<>> kShipped = {
+    {"indonesia0.dic",
+     "\"\x04notice\",\"\"\r\n\"\x02\x01\",\"\"\r\n\"\x01rumah\x02\",\"nuwo\"\r\n"
+     "\"\x01r\x03u\x03m\x03a\x03h\x02\",\"nUWO\"\r\n\"\x01\",\"\"\r\n\"\x02\",\"\"\r\n"},
+    {"lampung0.dic",
+     "\"\x04notice\",\"\"\r\n\"\x02\x01\",\"\"\r\n\"\x01nuwo\x02\",\"rumah\"\r\n\"\x01\",\"\"\r\n"},
+};
+
+class WordDatabase : public ::testing::Test {
+protected:
+    testing::TempFolder home;
+    std::filesystem::path file = home / "tarvo/wordlist.tsv";
+    FakeDatabaseView view;
+    WordListTold told;
+    WordDatabaseController controller{view,
+                                      {file,
+                                       {},
+                                       [](std::string_view name) {
+                                           auto it = kShipped.find(name);
+                                           if (it == kShipped.end()) {
+                                               throw FileError(std::string(name), "missing");
+                                           }
+                                           return it->second;
+                                       },
+                                       &told}};
+
+    std::string onDisk() const {
+        return std::filesystem::exists(file) ? readWholeFile(file) : "(none)";
+    }
+    void type(const std::string& word, const std::string& translation) {
+        view.word = word;
+        controller.wordChanged();
+        view.translation = translation;
+    }
+};
+
+TEST_F(WordDatabase, LoadFillsTheListAndCountsTheEntries) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "rumah\tlamban\nmakan\tmengan\n");
+    controller.load();
+    EXPECT_EQ(view.languages, (std::vector<std::string>{"Indonesia-Lampung", "Lampung-Indonesia"}));
+    EXPECT_EQ(view.language, 0);
+    EXPECT_EQ(view.count, "2");
+    EXPECT_FALSE(view.translationEnabled);
+    EXPECT_FALSE(view.editEnabled);
+    EXPECT_FALSE(view.deleteEnabled);
+    EXPECT_EQ(view.focus, "txtKata");
+
+    // The one-click add: a word and its language to start with.
+    controller.load(1, "lamban");
+    EXPECT_EQ(view.language, 1);
+    EXPECT_EQ(view.word, "lamban");
+    EXPECT_TRUE(view.translationEnabled);
+    EXPECT_EQ(view.focus, "txtTerjemahan");
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(WordDatabase, ToolTipsNameEachFieldsLanguage) {
+    controller.load();
+    for (auto [pair, word, translation] :
+         {std::tuple{0, "Indonesia", "Lampung"}, std::tuple{1, "Lampung", "Indonesia"}}) {
+        view.language = pair;
+        controller.languageChanged();
+        controller.wordFocused();
+        controller.translationFocused();
+        EXPECT_EQ(view.wordTip, word);
+        EXPECT_EQ(view.translationTip, translation);
+    }
+}
+
+TEST_F(WordDatabase, SaveCreatesTheFileAndAsksBeforeReplacing) {
+    controller.load();
+    type("  Rumah ", "lamban");
+    EXPECT_TRUE(view.translationEnabled);
+    EXPECT_TRUE(controller.save());
+    EXPECT_EQ(onDisk(), "Rumah\tlamban\n");
+    EXPECT_EQ(view.count, "1");
+    EXPECT_EQ(view.origin, "Kamus saya");
+    EXPECT_TRUE(view.deleteEnabled);
+
+    // The same word again, letter case aside: a question, and "No" keeps the file as it was.
+    type("rumah", "nuwo");
+    EXPECT_FALSE(controller.save());
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.questions[0],
+              "\"rumah\" sudah ada di kamus saya dengan terjemahan \"lamban\".\r\nGanti dengan "
+              "\"nuwo\"?");
+    EXPECT_EQ(onDisk(), "Rumah\tlamban\n");
+    view.answers = {true};
+    EXPECT_TRUE(controller.save());
+    EXPECT_EQ(onDisk(), "rumah\tnuwo\n");
+    EXPECT_EQ(view.count, "1");
+
+    // From Lampung: the word is the Lampung side.
+    view.language = 1;
+    controller.languageChanged();
+    type("mengan", "makan");
+    EXPECT_TRUE(controller.save());
+    EXPECT_EQ(onDisk(), "rumah\tnuwo\nmakan\tmengan\n");
+    EXPECT_EQ(view.count, "2");
+    EXPECT_EQ(view.questions.size(), 2u);
+}
+
+TEST_F(WordDatabase, BadInputIsRefusedWithAMessageAndChangesNothing) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "# mine\nrumah\tlamban\n");
+    controller.load();
+    struct Case {
+        std::string word, translation, message;
+    };
+    const std::vector<Case> cases = {
+        {"", "nuwo", "Teks Kata masih kosong."},
+        {"rumah", "  ", "Terjemahan masih kosong."},
+        {"rumah\tbesar", "nuwo", "Teks Kata tidak boleh memuat tab atau baris baru."},
+        {"rumah", "nuwo\r\nbalak", "Terjemahan tidak boleh memuat tab atau baris baru."},
+        {"a", "nuwo", "Teks Kata hanya satu huruf; kata satu huruf tidak dapat disimpan."},
+        {"rumah", std::string(101, 'o'), "Terjemahan lebih dari 100 karakter."},
+        {"rumah \xE2\x98\xBA", "nuwo",
+         "Teks Kata memuat karakter yang tidak dapat disimpan di kamus (Windows-1252): U+263A "
+         "\xE2\x98\xBA"},
+        {"-rumah", "nuwo", "Teks Kata harus diawali huruf atau angka."},
+    };
+    for (const Case& c : cases) {
+        view.messages.clear();
+        type(c.word, c.translation);
+        EXPECT_FALSE(controller.save()) << c.message;
+        EXPECT_EQ(view.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(onDisk(), "# mine\nrumah\tlamban\n") << c.message;
+        EXPECT_EQ(view.count, "1");
+        EXPECT_TRUE(view.questions.empty());
+    }
+    // Enter does not clear what was refused.
+    type("a", "nuwo");
+    EXPECT_TRUE(controller.enterPressed(false));
+    EXPECT_EQ(view.word, "a");
+    EXPECT_EQ(view.translation, "nuwo");
+}
+
+TEST_F(WordDatabase, EnterSavesAndClearsOrMovesOn) {
+    controller.load();
+    type("rumah", "lamban");
+    EXPECT_TRUE(controller.enterPressed(true));
+    EXPECT_EQ(onDisk(), "rumah\tlamban\n");
+    EXPECT_EQ(view.word, "");
+    EXPECT_EQ(view.translation, "");
+    EXPECT_EQ(view.focus, "txtKata");
+    EXPECT_FALSE(view.translationEnabled);
+
+    view.enterSaves = false;
+    type("makan", "");
+    EXPECT_TRUE(controller.enterPressed(true));
+    EXPECT_EQ(view.focus, "txtTerjemahan");
+    view.translation = "mengan";
+    EXPECT_FALSE(controller.enterPressed(false));
+    EXPECT_EQ(onDisk(), "rumah\tlamban\n");
+}
+
+TEST_F(WordDatabase, SearchLooksInTheUserListThenTheShippedDictionary) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "makan\tmengan\n");
+    controller.load();
+
+    type("Makan", "");
+    controller.search();
+    EXPECT_EQ(view.translation, "mengan");
+    EXPECT_EQ(view.origin, "Kamus saya");
+    EXPECT_TRUE(view.editEnabled);
+    EXPECT_TRUE(view.deleteEnabled);
+
+    type("RUMAH", "");
+    controller.search();
+    EXPECT_EQ(view.translation, "nuwo");
+    EXPECT_EQ(view.origin, "Kamus bawaan");
+    EXPECT_TRUE(view.editEnabled);
+    EXPECT_FALSE(view.deleteEnabled);
+
+    view.language = 1;
+    controller.languageChanged();
+    EXPECT_FALSE(view.editEnabled);
+    type("nuwo", "");
+    controller.search();
+    EXPECT_EQ(view.translation, "rumah");
+    EXPECT_EQ(view.origin, "Kamus bawaan");
+
+    type("lamban", "");
+    controller.search();
+    EXPECT_EQ(view.origin, "");
+    EXPECT_FALSE(view.editEnabled);
+    EXPECT_EQ(view.messages.back(), "\"lamban\" tidak ada di kamus saya maupun di kamus bawaan.");
+
+    // Typing another word forgets what was found.
+    view.language = 0;
+    controller.languageChanged();
+    type("makan", "");
+    controller.search();
+    type("makanan", "");
+    EXPECT_FALSE(view.editEnabled);
+    EXPECT_FALSE(view.deleteEnabled);
+    EXPECT_EQ(view.origin, "");
+}
+
+TEST_F(WordDatabase, EditOverridesAShippedEntryAndChangesAUserEntry) {
+    controller.load();
+    type("rumah", "");
+    controller.search();
+    view.translation = "lamban";
+    controller.edit();
+    EXPECT_EQ(onDisk(), "rumah\tlamban\n");
+    EXPECT_EQ(view.origin, "Kamus saya");
+    EXPECT_TRUE(view.deleteEnabled);
+    EXPECT_EQ(view.count, "1");
+
+    view.translation = "nuwo balak";
+    controller.edit();
+    EXPECT_EQ(onDisk(), "rumah\tnuwo balak\n");
+    EXPECT_TRUE(view.questions.empty());
+
+    view.translation = "x";
+    controller.edit();
+    EXPECT_EQ(onDisk(), "rumah\tnuwo balak\n");
+    EXPECT_EQ(view.messages.back(),
+              "Terjemahan hanya satu huruf; kata satu huruf tidak dapat disimpan.");
+}
+
+TEST_F(WordDatabase, DeleteAsksFirstAndOnlyForUserEntries) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "# mine\nmakan\tmengan\nrumah\tlamban\n");
+    controller.load();
+    type("rumah", "");
+    controller.search();
+    controller.remove();  // "No"
+    EXPECT_EQ(view.questions, std::vector<std::string>{"Hapus \"rumah\" dari kamus saya?"});
+    EXPECT_EQ(view.count, "2");
+    view.answers = {true};
+    controller.remove();
+    EXPECT_EQ(onDisk(), "# mine\nmakan\tmengan\n");
+    EXPECT_EQ(view.count, "1");
+    EXPECT_EQ(view.word, "");
+    EXPECT_FALSE(view.deleteEnabled);
+
+    // Found in the shipped dictionary now: nothing to delete.
+    type("rumah", "");
+    controller.search();
+    EXPECT_FALSE(view.deleteEnabled);
+    view.answers = {true};
+    controller.remove();
+    EXPECT_EQ(view.questions.size(), 2u);
+    EXPECT_EQ(onDisk(), "# mine\nmakan\tmengan\n");
+}
+
+TEST_F(WordDatabase, HandEditsAreKeptAndBrokenLinesToldOncePerChange) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "rumah lamban\nmakan\tmengan\n");
+    controller.load();
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_NE(view.messages[0].find("wordlist.tsv baris 1: tidak ada tab"), std::string::npos)
+        << view.messages[0];
+    EXPECT_EQ(view.count, "1");
+    controller.load();  // the same file: not told again
+    EXPECT_EQ(view.messages.size(), 1u);
+
+    // A line added by hand while the window is open survives the next save.
+    writeFileAtomically(file, "rumah lamban\nmakan\tmengan\nminum\tnginum\n");
+    type("saya", "nyak");
+    EXPECT_TRUE(controller.save());
+    EXPECT_EQ(onDisk(), "rumah lamban\nmakan\tmengan\nminum\tnginum\nsaya\tnyak\n");
+    EXPECT_EQ(view.count, "3");
+}
+
+TEST_F(WordDatabase, AWordAnotherWindowSavesWhileAQuestionIsOpenIsKept) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "rumah\tlamban\n");
+    controller.load();
+    // The other window, open on the same list.
+    FakeDatabaseView otherView;
+    WordDatabaseController other(otherView, {file, {}, nullptr, nullptr});
+    other.load();
+    auto otherSaves = [&](const std::string& word, const std::string& translation) {
+        otherView.word = word;
+        otherView.translation = translation;
+        other.wordChanged();
+        EXPECT_TRUE(other.save());
+    };
+
+    // Replacing asks first; the other window saves a word meanwhile.
+    type("rumah", "nuwo");
+    view.whileAsked = [&] { otherSaves("makan", "mengan"); };
+    view.answers = {true};
+    EXPECT_TRUE(controller.save());
+    EXPECT_EQ(onDisk(), "rumah\tnuwo\nmakan\tmengan\n");
+    EXPECT_EQ(view.count, "2");
+
+    // Deleting asks first too.
+    controller.search();
+    view.whileAsked = [&] { otherSaves("minum", "nginum"); };
+    view.answers = {true};
+    controller.remove();
+    EXPECT_EQ(onDisk(), "makan\tmengan\nminum\tnginum\n");
+    EXPECT_EQ(view.count, "2");
+    EXPECT_TRUE(view.messages.empty()) << view.messages.front();
+}
+
+TEST_F(WordDatabase, AListThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directories(file);  // a folder where the file should be
+    controller.load();
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].rfind("Kamus saya tidak dapat dibaca:\r\n", 0), 0u);
+    // The reason in the window's words, not the system's English.
+    EXPECT_NE(view.messages[0].find("yang dipilih adalah folder, bukan file"), std::string::npos)
+        << view.messages[0];
+    type("rumah", "lamban");
+    EXPECT_FALSE(controller.save());
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_EQ(view.count, "0");
+
+    // No folder named by the system at all.
+    FakeDatabaseView other;
+    const std::string noHome = "sistem tidak menyebutkan folder pribadi (home) untuk pengguna ini";
+    WordDatabaseController homeless(other, {{}, noHome, nullptr, nullptr});
+    homeless.load();
+    other.word = "rumah";
+    other.translation = "lamban";
+    EXPECT_FALSE(homeless.save());
+    EXPECT_EQ(other.messages.back(), "Kamus saya tidak dapat dipakai: " + noHome);
+}
+
+}  // namespace
+}  // namespace tarvo
