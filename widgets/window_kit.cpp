@@ -96,6 +96,23 @@ void centreOnScreen(QWidget* window) {
     window->move(std::max(frame.left(), free.left()), std::max(frame.top(), free.top()));
 }
 
+void centreOnOwner(QWidget* window, const QWidget* owner) {
+    if (owner == nullptr) {
+        centreOnScreen(window);
+        return;
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    if (QScreen* screen = owner->screen()) {
+        const QRect free = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), free.right()));
+        frame.moveBottom(std::min(frame.bottom(), free.bottom()));
+        frame.moveLeft(std::max(frame.left(), free.left()));
+        frame.moveTop(std::max(frame.top(), free.top()));
+    }
+    window->move(frame.topLeft());
+}
+
 namespace {
 
 QPixmap fromBytes(std::span<const std::uint8_t> bytes) {

@@ -44,6 +44,10 @@ QString plainToolTip(const QString& text);
 // window buttons, on the screen.
 void centreOnScreen(QWidget* window);
 
+// Centres a small window over the window it belongs to, kept whole on that window's screen
+// where it fits: it opens where the user is looking, whatever the window manager would choose.
+void centreOnOwner(QWidget* window, const QWidget* owner);
+
 // The name and description a screen reader gives the widget (UTF-8, Indonesian).
 void describe(QWidget* widget, const char* name, const char* description);
 

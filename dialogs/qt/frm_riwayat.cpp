@@ -73,6 +73,9 @@ FrmRiwayat::FrmRiwayat(const History& history, std::function<void(const HistoryE
     lstRiwayat->setUniformRowHeights(true);
     lstRiwayat->setAllColumnsShowFocus(true);
     lstRiwayat->header()->setStretchLastSection(true);
+    // The time and the direction are short and always whole; the texts share what is left.
+    lstRiwayat->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstRiwayat->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     lblJumlah = new QLabel(this);
     lblJumlah->setObjectName(QStringLiteral("lblJumlah"));
@@ -113,6 +116,9 @@ FrmRiwayat::FrmRiwayat(const History& history, std::function<void(const HistoryE
     setTabOrder(cmdPakai, cmdTutup);
     fill();
     txtCari->setFocus();
+    if (parent != nullptr) {
+        centreOnOwner(this, parent->window());
+    }
 }
 
 void FrmRiwayat::fill() {

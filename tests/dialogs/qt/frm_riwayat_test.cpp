@@ -80,5 +80,30 @@ TEST(HistoryWindow, SaysWhenTheHistoryIsEmpty) {
     EXPECT_FALSE(window.cmdPakai->isEnabled());
 }
 
+TEST(HistoryWindow, TimeAndDirectionAreWholeAndTheWindowOpensOverItsOwner) {
+    testing::TempFolder folder;
+    const std::vector<HistoryEntry> entries = {
+        {1765950000, "0", "saya makan nasi", "nyak mengan mei"},
+        {1765950060, "1", "nyak minum kupi", "saya minum kopi"},
+    };
+    folder.write("history.tsv", encodeHistory(entries));
+    History history(folder / "history.tsv");
+    ASSERT_EQ(history.load().outcome, History::LoadReport::Outcome::loaded);
+
+    QWidget owner;
+    owner.setGeometry(100, 50, 600, 500);  // inside the offscreen 800 x 600 screen
+    owner.show();
+    FrmRiwayat window(history, {}, &owner);
+    window.show();
+    for (int column : {0, 1}) {
+        const QString text = window.lstRiwayat->topLevelItem(0)->text(column);
+        EXPECT_GE(window.lstRiwayat->columnWidth(column),
+                  window.lstRiwayat->fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
+    }
+    const QPoint offset = window.frameGeometry().center() - owner.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
+
 }  // namespace
 }  // namespace tarvo
