@@ -93,7 +93,7 @@ bool rememberZoom(const std::filesystem::path& settingsFile, int percent) {
     }
 }
 
-int ribbonTheme(const std::filesystem::path& settingsFile) {
+std::optional<int> chosenRibbonTheme(const std::filesystem::path& settingsFile) {
     const std::string value = trimmedLower(readSetting(settingsFile, kThemeKey));
     if (value == "black" || value == "hitam") {
         return kBlackTheme;
@@ -101,7 +101,18 @@ int ribbonTheme(const std::filesystem::path& settingsFile) {
     if (value == "blue" || value == "biru") {
         return kBlueTheme;
     }
-    return kSilverTheme;
+    if (value == "silver" || value == "perak") {
+        return kSilverTheme;
+    }
+    return std::nullopt;
+}
+
+int ribbonTheme(const std::filesystem::path& settingsFile) {
+    return chosenRibbonTheme(settingsFile).value_or(kSilverTheme);
+}
+
+int ribbonThemeFor(const std::filesystem::path& settingsFile, bool darkPalette) {
+    return chosenRibbonTheme(settingsFile).value_or(darkPalette ? kBlackTheme : kSilverTheme);
 }
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace tarvo {
@@ -30,5 +31,9 @@ inline constexpr int kSilverTheme = 2;
 // "Tema": black or hitam, blue or biru, silver or perak (letter case and blanks around it do not
 // matter). Anything else, or no file, keeps the designed silver.
 int ribbonTheme(const std::filesystem::path& settingsFile);
+// The theme "Tema" names, or nothing when it names none: the window then follows the desktop,
+// black on a dark palette and the designed silver on a light one.
+std::optional<int> chosenRibbonTheme(const std::filesystem::path& settingsFile);
+int ribbonThemeFor(const std::filesystem::path& settingsFile, bool darkPalette);
 
 }  // namespace tarvo

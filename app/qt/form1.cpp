@@ -165,7 +165,7 @@ Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbo
         [this](const std::exception& error) {
             ribbonErrors_.push_back(ribbon::describeRibbonError(error));
         },
-        ribbonTheme(settingsFile_));
+        ribbonTheme_ = ribbonThemeFor(settingsFile_, isDarkPalette(QApplication::palette())));
     layOut();
     setMinimumSize(mainWindowMinimum(*ribbon_, *Picture1, *txtSource));
     qApp->installEventFilter(this);
@@ -310,6 +310,19 @@ void Form1::showEvent(QShowEvent* event) {
                 ribbonErrors_.clear();
                 dialogs.message(text, std::string(kTitleInformation));
             });
+        }
+    }
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        ribbonTheme_ >= 0) {
+        const int theme = ribbonThemeFor(settingsFile_, isDarkPalette(QApplication::palette()));
+        if (theme != ribbonTheme_) {
+            ribbonTheme_ = theme;
+            ribbon_->showTheme(theme);
         }
     }
 }

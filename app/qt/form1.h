@@ -14,6 +14,7 @@
 #include "app/main_view.h"
 #include "app/qt/ribbon_slot.h"
 #include "dialogs/word_database_controller.h"
+#include "settings/display_settings.h"
 
 class QFrame;
 class QLabel;
@@ -98,6 +99,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWidgets(const RibbonFactory& makeRibbon);
@@ -122,6 +124,9 @@ private:
     MainLayout layout_;
     std::string lastSource_;
     std::unique_ptr<RibbonSlot> ribbon_;
+    // The theme the ribbon shows, -1 until it is configured; it follows the palette only while
+    // setting.ini names none.
+    int ribbonTheme_ = -1;
     // What the ribbon could not load, told once the window is showing.
     std::vector<std::string> ribbonErrors_;
     QPointer<FrmPengaturan> settingsWindow_;

@@ -31,6 +31,7 @@ public:
     void configure(MainController& controller,
                    const std::function<void(const std::exception& error)>& onError,
                    int theme) override;
+    void showTheme(int theme) override { setTheme(theme); }
     void resize() override;
     float neededWidth() const override { return bar_->neededWidth(); }
 

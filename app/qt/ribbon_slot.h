@@ -21,6 +21,9 @@ public:
     virtual void configure(MainController& controller,
                            const std::function<void(const std::exception& error)>& onError,
                            int theme) = 0;
+    // Shows the ribbon in another theme (0 black, 1 blue, 2 silver), as when the desktop's
+    // palette turns dark while the window is open.
+    virtual void showTheme(int theme) = 0;
     // The ribbon lays itself out again for the window's new width.
     virtual void resize() = 0;
     // Builds the ribbon again from the items it holds.

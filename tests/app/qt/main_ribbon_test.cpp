@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "app/qt/form1.h"
 #include "app/qt/text_area.h"
+#include "app/qt/window_colours.h"
 #include "app/ribbon_commands.h"
+#include "settings/display_settings.h"
 #include "surface/twips.h"
 #include "tests/support/environment_variable.h"
 #include "tests/support/qt_print.h"
@@ -137,6 +140,32 @@ TEST(MainRibbonTest, WithoutATemporaryFolderTheWindowButtonsStillWorkAndTheFolde
     QTest::mouseMove(ribbonWidget, close);
     QTest::mouseClick(ribbonWidget, Qt::LeftButton, {}, close);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(MainRibbonTest, ADarkPaletteGivesTheBlackThemeUnlessTheSettingsChoseOne) {
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        WindowWithRibbon w;
+        EXPECT_EQ(w.bar().Theme(), kBlackTheme);
+    }
+    {
+        TempFolder config;
+        std::filesystem::create_directories(config.path() / "tarvo");
+        config.write("tarvo/setting.ini", "[Tampilan]\r\nTema=biru\r\n");
+        testing::EnvironmentVariable home(testing::kConfigHomeVariable, config.path().string());
+        WindowWithRibbon w;
+        EXPECT_EQ(w.bar().Theme(), kBlueTheme);
+    }
+    QApplication::setPalette(light);
+
+    // The desktop's palette changing while the window is open takes the ribbon along.
+    WindowWithRibbon w;
+    EXPECT_EQ(w.bar().Theme(), kSilverTheme);
+    QApplication::setPalette(darkPalette());
+    EXPECT_EQ(w.bar().Theme(), kBlackTheme);
+    QApplication::setPalette(light);
+    EXPECT_EQ(w.bar().Theme(), kSilverTheme);
 }
 
 }  // namespace
