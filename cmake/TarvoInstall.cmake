@@ -8,44 +8,38 @@ set(programs tarvo-translate)
 if(TARGET tarvo)
     list(APPEND programs tarvo)
 endif()
+# What the programs read beside them, in every installation. The delivered settings come from
+# the sources: the build folder's copy is rewritten by the program when it runs from there.
+set(program_data
+    ${TARVO_PROGRAM_DIR}/indonesia0.dic
+    ${TARVO_PROGRAM_DIR}/lampung0.dic
+    ${TARVO_PROGRAM_DIR}/word_details.tsv
+    ${PROJECT_SOURCE_DIR}/resources/texts/product.ini
+    ${PROJECT_SOURCE_DIR}/resources/texts/setting.ini)
 if(WIN32)
     # On Windows the installation is the program folder itself, to be unpacked anywhere: the
     # programs, the files they read beside them and the licences (the static Qt's among them).
     install(TARGETS ${programs} RUNTIME DESTINATION .)
-    install(FILES
-        ${TARVO_PROGRAM_DIR}/indonesia0.dic
-        ${TARVO_PROGRAM_DIR}/lampung0.dic
-        ${TARVO_PROGRAM_DIR}/word_details.tsv
-        ${PROJECT_SOURCE_DIR}/resources/texts/product.ini
-        ${PROJECT_SOURCE_DIR}/resources/texts/setting.ini
-        DESTINATION .)
+    install(FILES ${program_data} DESTINATION .)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
     if(TARGET tarvo)
         # Qt is linked in: its licence and the notices of the libraries bundled in it travel
         # with the program. Debian's copyright file of the very source that was built lists
         # them all, with their texts; the LGPL's own text is Debian's common copy.
-        set(qt_notices /usr/share/doc/libqt6core6/copyright /usr/share/common-licenses/LGPL-3)
-        foreach(file IN LISTS qt_notices)
+        set(qt_copyright /usr/share/doc/libqt6core6/copyright)
+        set(lgpl /usr/share/common-licenses/LGPL-3)
+        foreach(file IN ITEMS ${qt_copyright} ${lgpl})
             if(NOT EXISTS ${file})
                 message(FATAL_ERROR "${file} is missing: Qt's licence cannot go with the program")
             endif()
         endforeach()
-        install(FILES /usr/share/doc/libqt6core6/copyright
-            DESTINATION licenses RENAME Qt-copyright.txt)
-        install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME LGPL-3.txt)
+        install(FILES ${qt_copyright} DESTINATION licenses RENAME Qt-copyright.txt)
+        install(FILES ${lgpl} DESTINATION licenses RENAME LGPL-3.txt)
     endif()
     return()
 endif()
 install(TARGETS ${programs} RUNTIME DESTINATION ${TARVO_INSTALL_PROGRAM_DIR})
-# The delivered settings come from the sources: the build folder's copy is rewritten by the
-# program when it runs from there.
-install(FILES
-    ${TARVO_PROGRAM_DIR}/indonesia0.dic
-    ${TARVO_PROGRAM_DIR}/lampung0.dic
-    ${TARVO_PROGRAM_DIR}/word_details.tsv
-    ${PROJECT_SOURCE_DIR}/resources/texts/product.ini
-    ${PROJECT_SOURCE_DIR}/resources/texts/setting.ini
-    DESTINATION ${TARVO_INSTALL_PROGRAM_DIR})
+install(FILES ${program_data} DESTINATION ${TARVO_INSTALL_PROGRAM_DIR})
 
 # bin/ holds relative links, so the tree can move as a whole (a package unpacked anywhere).
 file(RELATIVE_PATH tarvo_bin_to_program
