@@ -13,14 +13,19 @@ wine_start() {
         echo "error: Wine is not installed (Debian packages wine and wine64)" >&2
         return 1
     fi
-    # A server that stays up spares every test the start-up of a new one. It is started before
-    # the prefix is made: once one runs (wineboot's own), a second refuses to start. It must
-    # not hold the caller's output open, or a pipe reading that output never ends.
+    wine_prefix_up
+}
+
+# Brings up the Wine server and a new prefix in the folder WINEPREFIX names (which must be there).
+wine_prefix_up() {
+    # A server that stays up spares every program the start-up of a new one. It is started
+    # before the prefix is made: once one runs (wineboot's own), a second refuses to start. It
+    # must not hold the caller's output open, or a pipe reading that output never ends.
     if ! wineserver -p >/dev/null 2>&1 </dev/null; then
         echo "error: the Wine server did not start for $WINEPREFIX" >&2
         return 1
     fi
-    # Creating the prefix is the slow part; its dialogs have no display to go to.
+    # Creating the prefix is the slow part.
     if ! timeout 300 wineboot -i >/dev/null 2>&1 </dev/null; then
         echo "error: Wine could not create its prefix in $WINEPREFIX" >&2
         return 1

@@ -1,18 +1,12 @@
 # Sourced by the tests and tools that drive tarvo.exe under Wine on a virtual X server (DISPLAY
 # set, WINEPREFIX naming a folder that is not there yet). Every wait is bounded.
 
-# Brings up a new prefix. The server comes first, so that nothing started later (wineboot's
-# own) holds the caller's output open; it starts only in a folder that is there.
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine.sh"
+
+# Brings up a new prefix; the server starts only in a folder that is there.
 wine_session_start() {
     mkdir -p "$WINEPREFIX"
-    if ! wineserver -p >/dev/null 2>&1 </dev/null; then
-        echo "error: the Wine server did not start for $WINEPREFIX" >&2
-        return 1
-    fi
-    if ! timeout 300 wineboot -i >/dev/null 2>&1 </dev/null; then
-        echo "error: Wine could not create its prefix in $WINEPREFIX" >&2
-        return 1
-    fi
+    wine_prefix_up
 }
 
 # find_windows XDOTOOL_SEARCH_ARGUMENTS...: prints the visible windows that match, sorted. A
