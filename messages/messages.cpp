@@ -266,8 +266,7 @@ Message messageOf(FileProblem problem) {
 
 }  // namespace
 
-std::string messageText(Message message, Audience audience,
-                        std::initializer_list<MessageField> fields) {
+std::string messageText(Message message, Audience audience, std::span<const MessageField> fields) {
     const Wording& wording = wordingOf(message);
     const std::string_view words =
         audience == Audience::window ? wording.window : wording.commandLine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -131,8 +132,12 @@ struct MessageField {
     std::string_view name;
     std::string_view value;
 };
-std::string messageText(Message message, Audience audience,
-                        std::initializer_list<MessageField> fields = {});
+std::string messageText(Message message, Audience audience, std::span<const MessageField> fields);
+inline std::string messageText(Message message, Audience audience,
+                               std::initializer_list<MessageField> fields = {}) {
+    return messageText(message, audience,
+                       std::span<const MessageField>(fields.begin(), fields.size()));
+}
 
 // The names of the fields the message takes, separated by spaces (the same for both audiences).
 std::string_view messageFields(Message message);

@@ -94,38 +94,22 @@ TEST(Messages, EveryPlaceholderIsDeclaredAndFilled) {
     for (int m = 0; m < static_cast<int>(Message::count); ++m) {
         const auto message = static_cast<Message>(m);
         SCOPED_TRACE(m);
-        std::vector<std::string> values;
-        for (std::string_view names = messageFields(message); !names.empty();) {
-            const std::size_t space = names.find(' ');
-            values.push_back("<" + std::string(names.substr(0, space)) + ">");
-            names = space == std::string_view::npos ? std::string_view() : names.substr(space + 1);
-        }
+        // Each declared field filled with its name in angle brackets.
         std::vector<std::string> names;
-        for (const std::string& value : values) {
-            names.push_back(value.substr(1, value.size() - 2));
+        std::vector<std::string> values;
+        for (std::string_view rest = messageFields(message); !rest.empty();) {
+            const std::size_t space = rest.find(' ');
+            names.emplace_back(rest.substr(0, space));
+            values.push_back("<" + names.back() + ">");
+            rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+        }
+        std::vector<MessageField> fields;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            fields.push_back({names[i], values[i]});
         }
         for (Audience audience : {Audience::commandLine, Audience::window}) {
-            // Every declared field, in any order: the text must hold no brace left over.
-            std::string text;
-            switch (values.size()) {
-                case 0:
-                    text = messageText(message, audience);
-                    break;
-                case 1:
-                    text = messageText(message, audience, {{names[0], values[0]}});
-                    break;
-                case 2:
-                    text = messageText(message, audience,
-                                       {{names[0], values[0]}, {names[1], values[1]}});
-                    break;
-                case 3:
-                    text = messageText(
-                        message, audience,
-                        {{names[0], values[0]}, {names[1], values[1]}, {names[2], values[2]}});
-                    break;
-                default:
-                    FAIL() << "more fields than this walk fills: " << messageFields(message);
-            }
+            // Every declared field: the text must hold no brace left over.
+            const std::string text = messageText(message, audience, fields);
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(text.find('{'), std::string::npos) << text;
             EXPECT_EQ(text.find('}'), std::string::npos) << text;
