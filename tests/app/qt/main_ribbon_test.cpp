@@ -151,8 +151,8 @@ TEST(MainRibbonTest, ADarkPaletteGivesTheBlackThemeUnlessTheSettingsChoseOne) {
         EXPECT_EQ(w.bar().Theme(), kBlackTheme);
         // Its captions are the system's window text, drawn on the ribbon's light artwork: dark
         // ink, not the dark palette's light text.
-        const QColor caption = surface::toQColor(surface::kSystemWindowText,
-                                                 w.window->ribbon().widget()->palette());
+        const QColor caption =
+            surface::toQColor(surface::kSystemWindowText, w.window->ribbon().widget()->palette());
         EXPECT_LT(caption.lightness(), 100) << caption.name().toStdString();
     }
     {
