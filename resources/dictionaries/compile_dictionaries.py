@@ -343,6 +343,19 @@ def apply_pattern(pattern, stem, join_prefix):
     return None if joined is None else joined + suffix
 
 
+def suffixed_stem(pattern, indonesian, lampung):
+    """The Lampung stem a pattern's suffix is joined to. Dialect O writes -ei and -eu for a final
+    -i and -u only at the end of a word: before -an the plain vowel comes back (harian, kebaruan;
+    hari arei, baru bareu), while -ke keeps it (pateike)."""
+    suffix = pattern.split("~")[1]
+    if suffix.startswith("a"):
+        for plain in ("i", "u"):
+            if (lampung.endswith("e" + plain) and indonesian.endswith(plain)
+                    and not indonesian.endswith(("a" + plain, "e" + plain, "o" + plain))):
+                return lampung[:-2] + plain
+    return lampung
+
+
 def is_informal(rule):
     """A rule that makes informal Indonesian forms (mancing): written only into Lampung, as
     reading Lampung writes the standard form."""
@@ -374,7 +387,8 @@ def generate_affixed(entries, rules, forward, listed):
             if (forward and rule.variant) or (not forward and is_informal(rule)):
                 continue
             indonesian = apply_pattern(rule.indonesian, e.indonesian, indonesian_prefix)
-            lampung = apply_pattern(rule.lampung, e.lampung, lampung_prefix)
+            stem = suffixed_stem(rule.lampung, e.indonesian, e.lampung)
+            lampung = apply_pattern(rule.lampung, stem, lampung_prefix)
             if indonesian is None:
                 continue
             if is_informal(rule):
@@ -554,7 +568,8 @@ def affixed_lampung(entry, affix_rule, listed):
     indonesian = apply_pattern(affix_rule.indonesian, entry.indonesian, indonesian_prefix)
     if indonesian in listed:
         return listed[indonesian][0]
-    return apply_pattern(affix_rule.lampung, entry.lampung, lampung_prefix)
+    stem = suffixed_stem(affix_rule.lampung, entry.indonesian, entry.lampung)
+    return apply_pattern(affix_rule.lampung, stem, lampung_prefix)
 
 
 def generate_phrases(entries, rules, forward, listed, affix_rules=()):

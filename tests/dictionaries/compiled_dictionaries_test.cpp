@@ -70,6 +70,12 @@ const TranslationCase kToLampung[] = {
     {"mixed case word is not a known word", "sAya", "sAya"},
     {"informal short forms as their standard words", "jgn pergi, aku pengen makan bgt",
      "dang lapah, nyak ago mengan temen"},
+    {"more informal short forms", "Gue bikin kue, kk mau kyk gitu?",
+     "Nyak nundo buwak, kiyay ago upo penano?"},
+    {"informal negations standing alone", "Bisa dimakan enggak ya? Nggak. Tidak juga!",
+     "Dapek dikan mak wak ya? Mak wak. Mak wak munih!"},
+    {"kepada as dak, bersama-sama", "Berikan kepadaku, kita makan bersama-sama.",
+     "Juk dak keu, gham mengan jamo-jamo."},
 };
 
 // Lampung to Indonesian.
@@ -101,7 +107,9 @@ const TranslationCase kAffixedToLampung[] = {
     {"beli di-", "dibeli", "dibelei"},
     {"beri di-kan", "diberikan", "dijukke"},
     {"datang ke-an", "kedatangan", "kemeggeghan"},
-    {"beli peN-an", "pembelian", "pebeleian"},
+    {"beli peN-an", "pembelian", "pebelian"},
+    {"final ei and eu written plain again before -an", "keberanian, pembaruan",
+     "kebanian, pebaruan"},
     {"bisa -kah, written apart", "bisakah", "dapek degh"},
     {"capitalised affixed form", "Menolong", "Nulung"},
     {"affixed form and -nya", "dibelinya", "dibeleino"},
@@ -128,6 +136,7 @@ const TranslationCase kAffixedToIndonesian[] = {
     {"an unknown word that ends like -no stays whole", "piano PIANO", "piano PIANO"},
     {"attak N- with -ke", "ngattakke", "mengantarkan"},
     {"selesai N- with -ken and -ke", "nyelesaiken nyelesaike", "menyelesaikan menyelesaikan"},
+    {"-an forms with the plain final vowel", "kebanian pebaruan", "keberanian pembaruan"},
     {"nuwo -ne", "Nuwone namone", "Rumahnya namanya"},
     {"an unknown word that ends like -ne stays whole", "piane", "piane"},
     {"final eu, o and ai in their other spellings", "punyew kedou Agow wawai",
