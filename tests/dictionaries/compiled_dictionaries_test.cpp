@@ -76,6 +76,8 @@ const TranslationCase kToLampung[] = {
      "Dapek dikan mak wak ya? Mak wak. Mak wak munih!"},
     {"kepada as dak, bersama-sama", "Berikan kepadaku, kita makan bersama-sama.",
      "Juk dak keu, gham mengan jamo-jamo."},
+    {"a form of two words written as the sentences write it", "Belum, kita belum kenal.",
+     "Lagi lak, gham lagi lak kenal."},
 };
 
 // Lampung to Indonesian.
