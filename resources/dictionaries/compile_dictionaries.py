@@ -89,7 +89,8 @@ def cp1252_word_characters():
 
 LOWER, UPPER, DIGITS = cp1252_word_characters()
 LOWER_SET = set(LOWER)
-LOWER_ASCII_AND_DIGITS = "abcdefghijklmnopqrstuvwxyz0123456789"
+LOWER_ASCII = "abcdefghijklmnopqrstuvwxyz"
+LOWER_ASCII_AND_DIGITS = LOWER_ASCII + "0123456789"
 
 
 def apply_records(text, records):
@@ -162,13 +163,15 @@ def check_text(text, what, line):
 
 def check_key(text, what, line):
     check_text(text, what, line)
-    if text.startswith("-"):
+    suffix = text.startswith("-")
+    if suffix:
         text = text[1:]
     if text != text.lower():
         raise WordListError(f"line {line}: {what} {text!r} must be lower case (case is handled when compiling)")
     if not (text[0] in LOWER_SET or text[0] in DIGITS):
         raise WordListError(f"line {line}: {what} {text!r} must start with a letter or digit")
-    if len(text) == 1:
+    # A digit suffix (the 2 of anak2) is cut only behind a letter, so it never rewrites a number.
+    if len(text) == 1 and not (suffix and text in DIGITS):
         raise WordListError(f"line {line}: {what} {text!r}: one-letter words would rewrite the bracketing itself")
 
 
@@ -683,6 +686,10 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
     order = lambda kv: (-len(kv[0]), kv[1][0].lstrip("-") != kv[0], kv[0])
     for suffix, (value, line) in sorted(suffixes.items(), key=order):
         upper_suffix = "".join(CAPITAL + c for c in suffix)
+        # A digit (the 2 of anak2) has no upper case and is cut only behind a letter: 12 stays.
+        cases = [(suffix, suffix)]
+        if not suffix.isdigit():
+            cases.append((upper_suffix, suffix.upper()))
         conditional = not forward and value.startswith("-")
         if forward and is_particle_word(notes[line], value):
             conditional = True
@@ -690,13 +697,14 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
         if conditional:
             value = value.lstrip("-")
             # Put back in UPPER CASE as the letters themselves, the CAPITAL marks being done with.
-            for cut, original, translation in ((suffix, suffix, value),
-                                               (upper_suffix, suffix.upper(), value.upper())):
+            for cut, original in cases:
+                translation = value if original == suffix else value.upper()
                 code = SUFFIX + SUFFIX_COUNT * (len(joined) + 1) + SUFFIX
-                if suffix in pairs:
+                if suffix in pairs or suffix.isdigit():
                     # Also a word of its own (keu, meu, no): cut only behind a letter or digit,
-                    # so that the word alone keeps a record of its own that makes it known.
-                    for c in LOWER_ASCII_AND_DIGITS:
+                    # so that the word alone keeps a record of its own that makes it known; a
+                    # digit only behind a letter.
+                    for c in LOWER_ASCII if suffix.isdigit() else LOWER_ASCII_AND_DIGITS:
                         splitting.append((c + cut + END, c + END + code))
                 else:
                     splitting.append((cut + END, END + code))
@@ -704,6 +712,9 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
         else:
             joint = "" if value.startswith("-") else " "
             value = value.lstrip("-")
+            if suffix.isdigit():
+                splitting += [(c + suffix + END, c + END + joint + value) for c in LOWER_ASCII]
+                continue
             splitting.append((suffix + END, END + joint + value))
             splitting.append((upper_suffix + END, END + joint + value.upper()))
     joining, rejoining = joining_records(joins) if not forward else ([], [])

@@ -78,6 +78,8 @@ const TranslationCase kToLampung[] = {
      "Juk dak keu, gham mengan jamo-jamo."},
     {"a form of two words written as the sentences write it", "Belum, kita belum kenal.",
      "Lagi lak, gham lagi lak kenal."},
+    {"reduplication written with 2, numbers left alone", "Teman2nya datang, 12 ORANG2, 2x2",
+     "Seghundo2no meggegh, 12 JELMO2, 2x2"},
 };
 
 // Lampung to Indonesian.
@@ -89,6 +91,7 @@ const TranslationCase kToIndonesian[] = {
     {"variant spellings are understood", "iyyo, ikam", "dia, saya"},
     {"apostrophe inside a word", "Na'en nyak belei.", "Nanti saya beli."},
     {"negation standing alone", "Mak wak, nyak mak pandai.", "Tidak, saya tidak tahu."},
+    {"reduplication written with 2", "jelmo2 seghundo2no xyz2 12", "orang2 teman2nya xyz2 12"},
     {"a word inside a longer unknown word stays", "kanyakan dak", "kanyakan ke"},
     {"other dialect O forms of the sources are understood", "Yo lagi maghing debingei ijo",
      "Dia lagi sakit malam ini"},
@@ -333,6 +336,9 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
          {"xyzzy", "XYZZY", "motormu", "DIBELI"}},
         // -kah behind a known word is translated; behind an unknown one it stays, unknown.
         {kIndonesian, "bisakah naskah Xyzkah kah", {"naskah", "Xyzkah"}},
+        // The 2 of a reduplication is cut like a suffix: a known stem makes the word known.
+        {kIndonesian, "anak2 xyz2 12 Teman2nya", {"xyz2"}},
+        {kLampung, "jelmo2 xyz2 12", {"xyz2"}},
         {kLampung, "Nyak mengan punyeu, piano Nuwono na'en QWERTY", {"piano", "QWERTY"}},
         // A joined form whose parts were translated is known; one whose rest is unknown is not,
         // and the clitics standing alone are words of their own.
