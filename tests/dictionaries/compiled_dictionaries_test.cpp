@@ -78,6 +78,8 @@ const TranslationCase kToLampung[] = {
      "Juk dak keu, gham mengan jamo-jamo."},
     {"a form of two words written as the sentences write it", "Belum, kita belum kenal.",
      "Lagi lak, gham lagi lak kenal."},
+    {"words of the same meaning as an attested one", "Kemudian kelihatannya hujan, namun",
+     "Lajeu kenahhanno ujan, anying"},
     {"reduplication written with 2, numbers left alone", "Teman2nya datang, 12 ORANG2, 2x2",
      "Seghundo2no meggegh, 12 JELMO2, 2x2"},
 };
