@@ -552,7 +552,8 @@ def read_phrase_rules(path):
         for pattern in (indonesian, lampung):
             if pattern.count("~") != 1:
                 raise WordListError(f"{path}: line {number}: pattern {pattern!r} needs exactly one ~")
-            check_key(pattern.replace("~", "xx"), "pattern", number)
+            # The Indonesian side may name the affixed form as morphology.tsv does (dapat meN~).
+            check_key(pattern.replace("N~", "n~").replace("~", "xx"), "pattern", number)
         variant = any(r.name == name for r in rules)
         rules.append(PhraseRule(number, name, indonesian, lampung, direction, word_class, sources,
                                 variant))
@@ -580,7 +581,9 @@ def generate_phrases(entries, rules, forward, listed, affix_rules=()):
 
     A rule's class is a part of speech of the note (noun, adj) or the name of an affix rule of
     morphology.tsv (meN-): then it serves the stems that take that affix, and the Lampung "~" is the
-    affixed form (jangan sentuh is dang nyattik, as menyentuh is nyattik)."""
+    affixed form (jangan sentuh is dang nyattik, as menyentuh is nyattik); an Indonesian pattern
+    that holds the affix rule's own pattern puts the Indonesian affixed form there (dapat meN~:
+    dapat menyusul is dapek nyusul)."""
     generated = {}
     affix_by_name = {}
     for affix_rule in affix_rules:
@@ -603,6 +606,11 @@ def generate_phrases(entries, rules, forward, listed, affix_rules=()):
             else:
                 continue
             indonesian = rule.indonesian.replace("~", e.indonesian)
+            if affix_rule is not None and affix_rule.indonesian in rule.indonesian:
+                affixed = apply_pattern(affix_rule.indonesian, e.indonesian, indonesian_prefix)
+                if affixed is None:
+                    continue
+                indonesian = rule.indonesian.replace(affix_rule.indonesian, affixed)
             lampung = rule.lampung.replace("~", lampung_word)
             key, value = (indonesian, lampung) if forward else (lampung, indonesian)
             if key in listed or key in generated:

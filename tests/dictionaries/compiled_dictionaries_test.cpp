@@ -235,6 +235,9 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
      "nigheu, ngakuk, Ngegindang"},
     {"PPK's nulis from the stem tulis", "menulis, ditulis", "nulis, ditulis"},
     {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
+    {"dapat before an active verb is dapek, before a noun masso",
+     "Saya tidak dapat menyusul, dapat melihat, dapat uang",
+     "Nyak mak dapek nyusul, dapek ngenah, masso duit"},
 };
 
 const TranslationCase kPrefixedVerbsToIndonesian[] = {
