@@ -37,8 +37,8 @@ MainController::MainController(MainView& view, DictionaryLoader dictionaries,
 
 void MainController::start() {
     flag_ = std::string(kIndonesianToLampung.flag);
-    view_.setDirectionPanel(std::string(kIndonesianToLampung.statusText),
-                            std::string(kInitialStatusToolTip));
+    view_.setDirectionPanel(std::string(kIndonesianToLampung.name),
+                            std::string(kInitialDirectionToolTip));
     view_.setCounterPanel("Counter");
 }
 
@@ -355,8 +355,7 @@ void MainController::run(Command command) {
 void MainController::setDirection(const Direction& direction) {
     flag_ = std::string(direction.flag);
     dropDirectionHint();
-    view_.setDirectionPanel(std::string(direction.statusText),
-                            std::string(direction.statusToolTip));
+    view_.setDirectionPanel(std::string(direction.name), std::string(directionToolTip(direction)));
 }
 
 void MainController::markUnknownWords(const TranslationReport& report) {

@@ -28,6 +28,14 @@ inline const std::string kTitleInformation =
     messageText(Message::titleInformation, Audience::window);
 inline const std::string kTitleNotice = messageText(Message::titleNotice, Audience::window);
 
+// The direction panel's tool tip as the window is designed, before any command has set the flag,
+// and as the commands that set the flag write it.
+inline constexpr std::string_view kInitialDirectionToolTip = "Bahasa Indonesia - Bahasa Lampung";
+inline std::string_view directionToolTip(const Direction& direction) {
+    return isIndonesianToLampung(direction.flag) ? "Indonesia - Bahasa Lampung"
+                                                 : "Bahasa Lampung - Indonesia";
+}
+
 // Characters left before the limit. A wide type: an opened document may hold far more than a
 // 16-bit counter can count down.
 std::int64_t charactersLeft(std::string_view sourceText);

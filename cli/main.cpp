@@ -168,7 +168,7 @@ bool reportPass(const tarvo::TranslationPass& pass, const std::string& path,
 
 // One pass of exactly this file's records, with no automatic swap.
 int runDictionary(const std::string& path, const std::string& input, const Options& options) {
-    const tarvo::Direction exactlyThisFile{"", path, "", ""};
+    const tarvo::Direction exactlyThisFile{"", path, ""};
     const tarvo::TranslationPass pass = tarvo::translateOnce(
         input, exactlyThisFile,
         [](std::string_view file) { return tarvo::readWholeFile(tarvo::pathFromUtf8(file)); });
@@ -251,7 +251,7 @@ int runTranslate(const std::string& input, const Options& options) {
     const tarvo::TranslationPass& pass = report.passes.back();
     if (report.autoSwapped) {
         printError(commandLineText(tarvo::Message::directionSwapped,
-                                   {{"direction", tarvo::directionOf(pass.flag).statusText}}));
+                                   {{"direction", tarvo::directionOf(pass.flag).name}}));
     }
     if (options.listing.unknown) {
         return listUnknown(input, tarvo::utf8FromPath(folder / pass.dictionaryFile), pass);

@@ -44,8 +44,7 @@ TEST_F(AutoSwap, UnchangedTextSwapsOnceAndTranslatesBack) {
     EXPECT_TRUE(report.autoSwapped);
     ASSERT_EQ(report.passes.size(), 2u);
     EXPECT_EQ(report.passes[1].flag, "1");
-    EXPECT_EQ(directionOf(report.passes[1].flag).statusText, "Lampung - Indonesia");
-    EXPECT_EQ(directionOf(report.passes[1].flag).statusToolTip, "Bahasa Lampung - Indonesia");
+    EXPECT_EQ(directionOf(report.passes[1].flag).name, "Lampung - Indonesia");
     EXPECT_EQ(report.passes[1].text, "saya makan");
     EXPECT_EQ(reads, (std::vector<std::string>{"indonesia0.dic", "lampung0.dic"}));
     // The pass that only found the text unchanged does not hold a second copy of it.
