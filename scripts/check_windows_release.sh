@@ -176,12 +176,30 @@ check "the .tm_ file type: opens in tarvo.exe" equals "\"$location\\tarvo.exe\" 
 check "the installed tarvo-translate.exe translates as the Linux build does" \
     equals "$expected_plain" "$(windows_translate "$folder/tarvo-translate.exe" "$sentence")"
 
+echo "== an installation while the program runs"
+# tarvo-translate.exe waits for the end of its input, which comes only when this script closes
+# the pipe.
+mkfifo "$work/held-input"
+wine_run "$folder/tarvo-translate.exe" <"$work/held-input" >/dev/null 2>&1 &
+holder=$!
+exec 9>"$work/held-input"
+for _ in $(seq 1 100); do
+    # Wine names the running program by its path alone.
+    pgrep -fx -- "$folder/tarvo-translate.exe" >/dev/null && break
+    sleep 0.2
+done
+sleep 2
+check "an installation while the program runs stops with an error" \
+    equals 2 "$(wine_run "$installer" /S >/dev/null 2>&1; echo $?)"
+check "and leaves the program as it was" same_files "$program" "$folder"
+exec 9>&-
+wait "$holder"
+
 echo "== a second installation over the first"
 # The word the user added through the word-database window, in the file the window writes.
 mkdir -p "$appdata/tarvo"
 printf '%s\n' "$word_list" >"$appdata/tarvo/wordlist.tsv"
 cp "$program/setting.ini" "$appdata/tarvo/setting.ini"
-printf 'user files before: %s\n' "$(fingerprint "$appdata/tarvo" | wc -l)"
 fingerprint "$appdata/tarvo" >"$work/user-files.txt"
 check "the user's word is used" equals "$expected_word" \
     "$(windows_translate "$folder/tarvo-translate.exe" "$word_sentence")"
