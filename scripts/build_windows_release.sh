@@ -38,6 +38,12 @@ zip=$release/tarvo-$version-windows-x64-portable.zip
 # The installer's file list, from the program folder as it is: what the installer copies is
 # what the uninstaller deletes, file by file, so nothing a user put in that folder is lost.
 # NSIS quotes with "" and expands $: names holding those (or anything unusual) are refused.
+case $program in
+    *[\"\$\`]*)
+        echo "error: the program folder's path holds a character makensis cannot take: $program" >&2
+        exit 1
+        ;;
+esac
 (
     cd "$program"
     if find . -mindepth 1 | LC_ALL=C grep -v '^[./A-Za-z0-9_ -]*$' >&2; then
