@@ -157,7 +157,7 @@ check "the uninstall entry: version $version" equals "$version" \
     "$(registry_value "$key" DisplayVersion)"
 check "the uninstall entry: publisher from product.ini ($publisher)" \
     equals "$publisher" "$(registry_value "$key" Publisher)"
-check "the uninstall entry: the program's icon" equals "\"$location\\tarvo.exe\",0" \
+check "the uninstall entry: the program's icon" equals "$location\\tarvo.exe,0" \
     "$(registry_value "$key" DisplayIcon)"
 size_kb=$((16#$(registry_value "$key" EstimatedSize | sed 's/^dword://')))
 folder_kb=$(du -sk --apparent-size "$folder" | cut -f1)
@@ -169,7 +169,7 @@ check "the .tm_ file type: the extension" equals "Tarvo.MediaFile" \
     "$(registry_value 'Classes\.tm_' '')"
 check "the .tm_ file type: its name" equals "Tarvo Media File" \
     "$(registry_value 'Classes\Tarvo.MediaFile' '')"
-check "the .tm_ file type: its icon" equals "\"$location\\tarvo.exe\",0" \
+check "the .tm_ file type: its icon" equals "$location\\tarvo.exe,0" \
     "$(registry_value 'Classes\Tarvo.MediaFile\DefaultIcon' '')"
 check "the .tm_ file type: opens in tarvo.exe" equals "\"$location\\tarvo.exe\" \"%1\"" \
     "$(registry_value 'Classes\Tarvo.MediaFile\shell\open\command' '')"
