@@ -22,8 +22,9 @@ if ! program=$(bash scripts/build_windows.sh "$build" | tail -n 1) || [ ! -d "$p
 fi
 nsi=$build/resources/windows/tarvo.nsi
 version=$(sed -n 's/^!define TARVO_VERSION "\(.*\)"$/\1/p' "$nsi")
-if [ -z "$version" ]; then
-    echo "error: $nsi names no version" >&2
+release_date=$(sed -n 's/^!define TARVO_RELEASE_DATE "\(.*\)"$/\1/p' "$nsi")
+if [ -z "$version" ] || [ -z "$release_date" ]; then
+    echo "error: $nsi names no version or no release date" >&2
     exit 1
 fi
 
@@ -74,10 +75,23 @@ esac
 makensis -V2 -WX -INPUTCHARSET UTF8 -DPROGRAM_DIR="$program" -DFILES_NSH="$work/files.nsh" \
     -DOUT_FILE="$installer" "$nsi" >&2
 
-# The zip holds one folder, so unpacking it anywhere gives the program folder whole.
+# The zip holds one folder, so unpacking it anywhere gives the program folder whole. Its files
+# come in one order and carry the release's date: the same program folder gives the same zip.
 mkdir "$work/zip"
 cp -r "$program" "$work/zip/tarvo-$version"
-(cd "$work/zip" && cmake -E tar cf "$zip" --format=zip "tarvo-$version")
+cd "$work/zip"
+find "tarvo-$version" -type f | LC_ALL=C sort | python3 -c '
+import sys, zipfile
+zip_path, date = sys.argv[1], tuple(int(part) for part in sys.argv[2].split("-")) + (0, 0, 0)
+with zipfile.ZipFile(zip_path, "w") as archive:
+    for name in sys.stdin.read().splitlines():
+        entry = zipfile.ZipInfo(name, date)
+        entry.compress_type = zipfile.ZIP_DEFLATED
+        entry.external_attr = 0o644 << 16
+        with open(name, "rb") as source:
+            archive.writestr(entry, source.read(), compresslevel=9)
+' "$zip" "$release_date"
+cd - >/dev/null
 
 (cd "$release" && sha256sum "$(basename "$installer")" "$(basename "$zip")" >SHA256SUMS)
 echo "Windows release $version"
