@@ -48,6 +48,10 @@ fi
 version=$("$linux" --version | sed -n 's/^tarvo-translate \([0-9.]*\)$/\1/p')
 publisher=$(sed -n 's/^publisher=[[:space:]]*\(.*[^[:space:]]\)[[:space:]]*$/\1/p' \
     "$program/product.ini" | tail -n 1)
+if [ -z "$version" ] || [ -z "$publisher" ]; then
+    fail "no version from $linux or no publisher in $program/product.ini to check against"
+    finish
+fi
 
 work=$(mktemp -d)
 if ! wine_start; then
