@@ -19,7 +19,7 @@ packages=(
     python3 xvfb xauth xdotool xclip fonts-dejavu-core fonts-dejavu-extra clang-format time
     desktop-file-utils appstream libxml2-utils shared-mime-info man-db bash-completion
     dpkg-dev file fakeroot lintian ccache
-    g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine
+    g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis procps
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds, then runs every test: the normal build, the Qt-free code under
 # AddressSanitizer + UndefinedBehaviorSanitizer, each fuzz target for a short bounded time, and
-# the whole program, window included, cross-built for Windows with a static Qt and run under Wine.
+# the whole program, window included, cross-built for Windows with a static Qt and run under Wine,
+# with its installer and portable zip.
 #
 # Stages that do not need each other run side by side, in lanes, when the machine has more than
 # one core: the normal build and what uses it; the format check and the two clang builds
@@ -40,7 +41,7 @@ stages=(
     "fuzz_build|fuzz build|build|setup"
     "fuzz|fuzz smoke|checks|fuzz_build"
     "qt_windows|Qt for Windows (from the cache, or built once per machine)|build|setup"
-    "windows|Windows program: cross build, tests and the window end to end under Wine|checks|build qt_windows"
+    "windows|Windows program: cross build, tests, the window end to end, the installer and the zip under Wine|checks|build qt_windows"
 )
 # Which stages run one after the other in one lane. Qt for Windows starts with the Linux builds:
 # on a machine that has not built it yet it is the longest stage by far.
@@ -71,7 +72,8 @@ run_fuzz() { bash scripts/fuzz_smoke.sh build-fuzz/fuzz; }
 # Qt for Windows: nothing to do when this machine's cache holds it.
 run_qt_windows() { bash scripts/build_qt_windows.sh; }
 # The Windows program folder and every test of its build under Wine, the real window's included,
-# and tarvo-translate.exe compared with the normal build's program.
+# tarvo-translate.exe compared with the normal build's program, and the installer and the
+# portable zip built and checked under Wine.
 run_windows() { bash scripts/windows_program_stages.sh build build-windows; }
 
 field() { # field STAGE N: the stage's Nth field (1 id, 2 name, 3 counting, 4 needs)

@@ -3,8 +3,10 @@
 # with scripts/build_windows.sh (Qt for Windows first, where this machine's cache lacks it),
 # runs every test of that cross build under Wine in a throw-away prefix (the window's widget
 # tests on Qt's offscreen platform, and the real tarvo.exe end to end under Wine and a virtual X
-# server), checks that the programs need no DLL beyond Windows' own, and compares
-# tarvo-translate.exe's output with the Linux build's.
+# server), checks that the programs need no DLL beyond Windows' own, compares
+# tarvo-translate.exe's output with the Linux build's, and builds the installer and the portable
+# zip (scripts/build_windows_release.sh) and checks them under Wine as a user meets them
+# (scripts/check_windows_release.sh).
 #   scripts/windows_program_stages.sh LINUX_BUILD CROSS_BUILD
 # The last line counts tests and checks: "checks: N passed, M failed". A build that fails or a
 # Wine that does not start count as failures: nothing passes unrun.
@@ -91,4 +93,27 @@ else
     fail "tarvo-translate.exe was not compared with the Linux build"
 fi
 took "comparison of tarvo-translate.exe with the Linux build"
+
+echo "== Windows release: the installer and the portable zip under Wine"
+if bash scripts/build_windows_release.sh "$cross_build" 2>&1 | tee "$log"; then
+    release=$(dirname "$(grep -m 1 '^/.*-setup\.exe$' "$log")")
+    # In a new prefix of their own. A Wine that fails to start a program once (see above) gets
+    # one more run, in another new prefix; a fault of the installer fails both.
+    for run in 1 2; do
+        bash scripts/check_windows_release.sh "$linux_build" "$program" "$release" 2>&1 |
+            tee "$log"
+        [[ $(tail -n 1 "$log") =~ ^checks:\ ([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]] &&
+            [ "${BASH_REMATCH[2]}" -eq 0 ] && break
+        [ "$run" -eq 1 ] && echo "-- the release checks failed; once more in a new prefix"
+    done
+    if [[ $(tail -n 1 "$log") =~ ^checks:\ ([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+        passed=$((passed + BASH_REMATCH[1]))
+        failed=$((failed + BASH_REMATCH[2]))
+    else
+        fail "the Windows release was not checked"
+    fi
+else
+    fail "the Windows installer or the portable zip could not be built"
+fi
+took "Windows release: installer and portable zip"
 finish

@@ -1,7 +1,9 @@
 # Sourced by the test command: runs Windows executables under Wine with no display, in a
 # throw-away prefix that is brought up once and kept running until wine_stop.
 wine_start() {
-    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+    # winemenubuilder off: a shortcut or file type made in the prefix must not turn into a menu
+    # entry or a file association of the real home's desktop.
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" DISPLAY=
     # Never the user's own prefix: without a fresh folder there is nothing to run in.
     if ! WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-wine.XXXXXX"); then
         echo "error: no folder for a Wine prefix in ${TMPDIR:-/tmp}" >&2
