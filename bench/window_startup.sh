@@ -32,7 +32,8 @@ translator=$(cd "$(dirname "$translator")" && pwd)/$(basename "$translator")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-xvfb-run -a -s "-screen 0 1280x800x24" \
+source scripts/virtual_display.sh
+on_virtual_display 1280x800 \
     hyperfine -N --style basic --warmup 3 --runs "$runs" --export-json "$work/times.json" \
     -n translator "env LD_PRELOAD=$shim TARVO_FIRST_PAINT_REPORT=$work/translator.rss $translator" \
     -n bare "env LD_PRELOAD=$shim TARVO_FIRST_PAINT_REPORT=$work/bare.rss $bare" >/dev/null

@@ -18,7 +18,8 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINE_LOG=$work/wine.log
 trap 'timeout 60 wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+source "$here/scripts/virtual_display.sh"
+on_virtual_display 1024x768 bash -c '
     set -euo pipefail
     installer=$1 output=$2 here=$3
     source "$here/tests/app/qt/windows_session.sh"

@@ -20,7 +20,8 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'timeout 60 wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 unset APPDATA QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+source "$here/scripts/virtual_display.sh"
+on_virtual_display 1920x1200 bash -c '
     set -euo pipefail
     folder=$1 output=$2 here=$3
     source "$here/tests/app/qt/windows_session.sh"

@@ -12,9 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 # The program must talk to the virtual X server, whatever platform the caller chose.
-unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+source "$(dirname "$0")/../../../scripts/virtual_display.sh"
+on_virtual_display 1280x800 bash -c '
     set -euo pipefail
     "$0" & pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT

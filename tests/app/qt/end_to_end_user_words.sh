@@ -15,9 +15,9 @@ trap 'rm -rf "$work"' EXIT
 # The list, the history and the settings live in folders of this test, never in the real home.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 # The program must talk to the virtual X server, whatever platform the caller chose.
-unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+source "$(dirname "$0")/../../../scripts/virtual_display.sh"
+on_virtual_display 1280x800 bash -c '
     set -euo pipefail
     "$0" & pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT

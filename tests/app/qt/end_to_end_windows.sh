@@ -29,7 +29,8 @@ sentence="saya makan nasi di rumah"
 quoted='Ibu bilang "saya makan nasi" tadi'
 document='C:\dokumen kutipan.tm_'
 
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+source "$here/../../../scripts/virtual_display.sh"
+on_virtual_display 1280x800 bash -c '
     set -euo pipefail
     program=$1 work=$2 sentence=$3 quoted=$4 document=$5 here=$6
     source "$here/windows_session.sh"

@@ -19,7 +19,8 @@ fail() {
 }
 
 # Read as a user would: the translation copied from the target area under a virtual X server.
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+source "$(dirname "$0")/../../../scripts/virtual_display.sh"
+on_virtual_display 1280x800 bash -c '
     set -euo pipefail
     "$0" "$1" & pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
