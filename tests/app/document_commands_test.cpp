@@ -10,6 +10,7 @@
 #include "core/file_io.h"
 #include "tests/support/fake_main_view.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/temp_folder.h"
 #include "userdata/document.h"
 
 namespace tarvo {
@@ -26,13 +27,6 @@ protected:
                                              {"lampung0.dic", "\"nyak\",\"saya\"\r\n"}})) {
         view.controller = &controller;
         controller.start();
-        folder = fs::temp_directory_path() /
-                 ("tarvo-documents-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(folder);
-    }
-    ~DocumentCommands() override {
-        testing::makeRemovable(folder);
-        fs::remove_all(folder);
     }
 
     std::string pathOf(const std::string& name) const { return (folder / name).string(); }
@@ -43,8 +37,8 @@ protected:
 
     FakeMainView view;
     MainController controller;
-    fs::path folder;
-    static inline int serial = 0;
+    testing::TempFolder temp;
+    fs::path folder = temp.path();
 };
 
 TEST_F(DocumentCommands, SaveWithAnEmptySourceShowsNoDialog) {

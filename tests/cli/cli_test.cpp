@@ -14,6 +14,7 @@
 #include "core/file_io.h"
 #include "core/version.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvo {
 namespace {
@@ -112,11 +113,7 @@ ProcessResult run(const fs::path& program, std::vector<std::string> args, const 
 class Cli : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("tarvo-cli-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = temp_.path();
         // The user's data folder of this test alone.
         ::setenv("XDG_DATA_HOME", (folder_ / "data").c_str(), 1);
         // A program folder of our own, so the tests never depend on the shipped dictionaries.
@@ -125,7 +122,6 @@ protected:
         write("indonesia0.dic", "\"saya\",\"nyak\"\r\n\"makan\",\"mengan\"\r\n");
         write("lampung0.dic", "\"nyak\",\"saya\"\r\n\"mengan\",\"makan\"\r\n");
     }
-    void TearDown() override { fs::remove_all(folder_); }
     fs::path write(const std::string& name, const std::string& bytes) {
         writeFileAtomically(folder_ / name, bytes);
         return folder_ / name;
@@ -135,6 +131,7 @@ protected:
         return run(program_, std::move(args), input, redirect);
     }
 
+    testing::TempFolder temp_;
     fs::path folder_;
     fs::path program_;
 };

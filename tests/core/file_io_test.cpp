@@ -14,6 +14,7 @@
 #include "core/utf8_path.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/system_codes.h"
+#include "tests/support/temp_folder.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -27,18 +28,8 @@ namespace fs = std::filesystem;
 
 class FileIo : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("tarvo-file-io-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        testing::makeRemovable(folder_);
-        fs::remove_all(folder_);
-    }
-    fs::path folder_;
+    testing::TempFolder temp_;
+    fs::path folder_ = temp_.path();
 };
 
 TEST_F(FileIo, WritesAtomicallyAndKeepsPermissions) {

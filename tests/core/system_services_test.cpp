@@ -12,6 +12,7 @@
 #include "tests/support/environment_variable.h"
 #include "tests/support/file_modes.h"
 #include "tests/support/system_codes.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvo {
 namespace {
@@ -48,10 +49,8 @@ TEST(ProgramFolder, IsTheRunningExecutablesFolderAndName) {
 }
 
 TEST(TemporaryFiles, AreUniqueOwnerOnlyAndNameTheFolderThatFails) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("tarvo-temp-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const testing::TempFolder temp;
+    const fs::path& folder = temp.path();
     {
         testing::EnvironmentVariable variable(kTemporaryFolderVariable, folder.string());
         EXPECT_EQ(withoutFinalSeparator(temporaryFolder()), folder);
@@ -89,7 +88,6 @@ TEST(TemporaryFiles, AreUniqueOwnerOnlyAndNameTheFolderThatFails) {
         EXPECT_EQ(withoutFinalSeparator(error.path()), missing);
         EXPECT_EQ(error.kind(), FileProblem::missing) << error.what();
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace
