@@ -15,19 +15,6 @@
 namespace tarvo::surface {
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "qt_surface_tests";
-    static char* argv[] = {name, nullptr};
-    // Never a real display, however the test is started.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    // Left alive to the end: destroying it among the exit handlers races Qt's own statics.
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
-}
-
 struct Hit {
     std::string name;
     int index;
@@ -37,7 +24,6 @@ struct Hit {
 class SurfaceWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
         surface.setSize(300 * 15, 100 * 15);
         surface.setBackColor(0x00FFFFFF);
         // A red background picture stretched over the left half, a green 10 x 10 picture with
