@@ -13,6 +13,7 @@
 #include "cli/console.h"
 #include "cli/input.h"
 #include "cli/output.h"
+#include "core/escapes.h"
 #include "core/file_io.h"
 #include "core/heap_pages.h"
 #include "core/program_folder.h"
@@ -81,23 +82,6 @@ void writeTranslation(const std::string& text, bool addLineEnd) {
     }
 }
 
-// Control characters (the compiled dictionaries' marks) and backslashes as \xHH and \\.
-std::string escaped(const std::string& text) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The user's word list as explain and the warnings name it: its path, or its file name when the
 // system names no folder for it (then no record of it is ever applied).
 std::string userWordsName() {
@@ -110,16 +94,19 @@ std::string userWordsName() {
 
 // Each record by the file it comes from and its line there: the dictionary, or the user's list.
 void explain(const std::string& dictionary, const std::vector<tarvo::RecordHit>& hits, bool all) {
-    const std::string dictionaryName = tarvo::cli::escapeControls(dictionary);
+    const std::string dictionaryName =
+        tarvo::escapeForDisplay(dictionary, tarvo::EscapeStyle::named);
     std::string userName;
     for (const tarvo::RecordHit& hit : hits) {
         if (all || !tarvo::isMarkingRecord(hit.find, hit.replacement)) {
             if (hit.source == tarvo::RecordSource::userWords && userName.empty()) {
-                userName = tarvo::cli::escapeControls(userWordsName());
+                userName = tarvo::escapeForDisplay(userWordsName(), tarvo::EscapeStyle::named);
             }
             std::cerr << (hit.source == tarvo::RecordSource::userWords ? userName : dictionaryName)
-                      << ':' << hit.line << ": \"" << escaped(hit.find) << "\" -> \""
-                      << escaped(hit.replacement) << "\" x" << hit.count << '\n';
+                      << ':' << hit.line << ": \""
+                      << tarvo::escapeForDisplay(hit.find, tarvo::EscapeStyle::bytes) << "\" -> \""
+                      << tarvo::escapeForDisplay(hit.replacement, tarvo::EscapeStyle::bytes)
+                      << "\" x" << hit.count << '\n';
         }
     }
 }
@@ -195,7 +182,7 @@ int runLint(const std::string& path) {
         return kLintTrouble;
     }
     const tarvo::LintResult result = tarvo::lintDictionary(bytes);
-    const std::string name = tarvo::cli::escapeControls(path);
+    const std::string name = tarvo::escapeForDisplay(path, tarvo::EscapeStyle::named);
     for (const tarvo::LintFinding& finding : result.findings) {
         output.write(name + ':' + tarvo::formatFinding(finding) + '\n');
     }

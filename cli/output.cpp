@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "core/escapes.h"
 #include "core/file_io.h"
 
 namespace tarvo::cli {
@@ -66,30 +67,9 @@ bool StandardOutput::finish() {
     return error_.empty();
 }
 
-std::string escapeControls(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\x%02X", byte);
-            out += buffer;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 void printError(std::string_view message) {
-    const std::string line = "tarvo-translate: " + escapeControls(message) + "\n";
+    const std::string line =
+        "tarvo-translate: " + escapeForDisplay(message, EscapeStyle::named) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
 }

@@ -26,10 +26,6 @@ private:
     std::string error_;
 };
 
-// The text with control characters written as escapes (\n, \r, \t, \xNN), so that a file name
-// holding a line break keeps a message on one line.
-std::string escapeControls(std::string_view text);
-
 // "tarvo-translate: MESSAGE" as one line on standard error.
 void printError(std::string_view message);
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/cp1252.h"
+#include "core/escapes.h"
 #include "core/utf8.h"
 #include "engine/field_reader.h"
 #include "engine/find_value.h"
@@ -68,7 +69,7 @@ bool blankLineField(const Field& field, const std::vector<std::string_view>& lin
 // Long fields (a binary file read as a dictionary) are cut so that a finding stays one line.
 std::string quoted(std::string_view text) {
     constexpr std::size_t kMaxShown = 60;
-    std::string shown = escapeForDisplay(text);
+    std::string shown = escapeForDisplay(text, EscapeStyle::quoted);
     std::size_t pos = 0;
     for (std::size_t characters = 0; pos < shown.size() && characters < kMaxShown; ++characters) {
         nextCodePoint(shown, pos);
@@ -129,24 +130,6 @@ bool forEachFindInside(std::string_view text, const FindIndex& index, std::size_
 }
 
 }  // namespace
-
-std::string escapeForDisplay(std::string_view utf8) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        std::size_t before = pos;
-        char32_t c = nextCodePoint(utf8, pos);
-        if (isControl(c) || c == '"' || c == '\\') {
-            char buffer[12];
-            std::snprintf(buffer, sizeof buffer, c > 0xFF ? "\\u%04X" : "\\x%02X",
-                          static_cast<unsigned>(c));
-            out += buffer;
-        } else {
-            out.append(utf8.substr(before, pos - before));
-        }
-    }
-    return out;
-}
 
 std::string_view lintKindName(LintKind kind) {
     switch (kind) {

@@ -60,8 +60,4 @@ std::string formatFinding(const LintFinding& finding);
 // "empty-find: 4999900 more findings of this kind not shown".
 std::string formatOmitted(LintKind kind, std::size_t count);
 
-// The text with control characters, double quotes and backslashes written as \xNN escapes, so
-// that findings stay readable on one line.
-std::string escapeForDisplay(std::string_view utf8);
-
 }  // namespace tarvo

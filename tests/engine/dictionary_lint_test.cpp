@@ -175,9 +175,5 @@ TEST(DictionaryLintLimits, StopsComparingWhenTheWorkRunsOut) {
     EXPECT_TRUE(whole.complete);
 }
 
-TEST(DictionaryLintMessages, EscapesWindows1252AsDecoded) {
-    EXPECT_EQ(escapeForDisplay("caf\u00E9 \"q\" \\ \x01"), "caf\u00E9 \\x22q\\x22 \\x5C \\x01");
-}
-
 }  // namespace
 }  // namespace tarvo
