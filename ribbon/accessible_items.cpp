@@ -78,6 +78,7 @@ std::vector<AccessibleItem> accessibleItems(const RibbonBar& bar) {
         const Element& caption = (*c.Tab_caption)[i];
         AccessibleItem item = itemOver(mouse, Role::tab, caption.caption(), "Tab");
         item.selected = i < kTabSlots && t.TabIDs[std::size_t(i)] == t.ActiveTab;
+        item.focused = bar.keyboardFocus() == KeyboardFocus{KeyboardFocus::Kind::Tab, i};
         items.push_back(std::move(item));
     }
     // Buttons and launchers group by group, left to right as they are drawn.
@@ -87,8 +88,10 @@ std::vector<AccessibleItem> accessibleItems(const RibbonBar& bar) {
         if (!shown(&mouse) || !c.Button_Caption->exists(j)) {
             continue;
         }
-        commands.push_back(
-            itemOver(mouse, Role::button, (*c.Button_Caption)[j].caption(), mouse.toolTip()));
+        AccessibleItem item =
+            itemOver(mouse, Role::button, (*c.Button_Caption)[j].caption(), mouse.toolTip());
+        item.focused = bar.keyboardFocus() == KeyboardFocus{KeyboardFocus::Kind::Button, j};
+        commands.push_back(std::move(item));
     }
     for (int k : c.CatMouse->indices()) {
         const Element& group = (*c.CatMouse)[k];

@@ -48,14 +48,17 @@ TEST(MainRibbonTest, IsConfiguredAtLoad) {
     EXPECT_FALSE(bar.ShowCustomMenu());
     ASSERT_EQ(t.TopCount, 1);
     EXPECT_EQ(t.TopIDs[0], kRefreshMenu);
-    ASSERT_EQ(t.TabCount, 2);
+    ASSERT_EQ(t.TabCount, 3);
     EXPECT_EQ(t.TabIDs[0], "1");
     EXPECT_EQ(t.TabCaptions[1], "Tentang");
+    EXPECT_EQ(t.TabCaptions[2], "Belajar");
     EXPECT_EQ(t.ActiveTab, "1");
-    ASSERT_EQ(t.CatCount, 5);
+    ASSERT_EQ(t.CatCount, 8);
     EXPECT_EQ(t.CatIDs[4], "32");
     EXPECT_EQ(t.CatTabs[4], "3");
-    ASSERT_EQ(t.BtnCount, 8);
+    EXPECT_EQ(t.CatTabs[7], kLearnTab);
+    ASSERT_EQ(t.BtnCount, 14);
+    EXPECT_TRUE(t.BtnPictures[13]);
     EXPECT_EQ(t.BtnCaptions[3], "Terjemahkan\r\n[F5]");
     EXPECT_EQ(t.BtnCats[7], "32");
     EXPECT_TRUE(t.BtnPictures[7]);
@@ -78,7 +81,7 @@ TEST(MainRibbonTest, RoutesItsEventsToTheCommands) {
     events.ButtonClick("6", "visit lampung");
     events.CatClick("2", "Proses");
     EXPECT_EQ(w.log, (std::vector<std::string>{"about", "donation"}));
-    EXPECT_EQ(w.bar().tables().BtnCount, 8);  // a refresh adds nothing
+    EXPECT_EQ(w.bar().tables().BtnCount, 14);  // a refresh adds nothing
 }
 
 TEST(MainRibbonTest, TheQuickAccessRefreshLaysTheRibbonOutAgain) {
@@ -89,7 +92,7 @@ TEST(MainRibbonTest, TheQuickAccessRefreshLaysTheRibbonOutAgain) {
     w.bar().events().MenuClick(std::string(kRefreshMenu), "Refresh");
     EXPECT_EQ(c.Titulo->caption(), "Tarvo Translator - ");
     EXPECT_EQ(c.Endoff->left(), surface::pixelsToTwips(w.window->width()) - c.Endoff->width());
-    EXPECT_EQ(w.bar().tables().BtnCount, 8);
+    EXPECT_EQ(w.bar().tables().BtnCount, 14);
     EXPECT_TRUE(w.log.empty());
 }
 
@@ -101,7 +104,7 @@ TEST(MainRibbonTest, ADamagedThemeIsShownAndTheWindowStillWorks) {
     ASSERT_EQ(w.log.size(), 1u);
     EXPECT_TRUE(w.log[0].starts_with("message Informasi: Ribbon tidak dapat dimuat sepenuhnya:"))
         << w.log[0];
-    EXPECT_EQ(w.bar().tables().BtnCount, 8);
+    EXPECT_EQ(w.bar().tables().BtnCount, 14);
 
     QTest::keyClicks(w.window->txtSource, "saya");
     QTest::keyClick(w.window->txtSource, Qt::Key_F5);
