@@ -52,11 +52,18 @@ std::vector<int> RibbonBar::buttonsOnShow() const {
 
 bool RibbonBar::onShow(const KeyboardFocus& focus) const {
     const std::vector<int> items = focus.kind == Kind::Tab ? tabsOnShow() : buttonsOnShow();
-    return std::find(items.begin(), items.end(), focus.index) != items.end();
+    return std::find(items.begin(), items.end(), focus.index) != items.end() &&
+           idOf(focus.kind, focus.index) == focus.id;
 }
 
-void RibbonBar::moveKeyboardFocus(KeyboardFocus focus) {
+std::string RibbonBar::idOf(KeyboardFocus::Kind kind, int index) const {
+    return kind == Kind::Tab ? tables_.TabIDs[std::size_t(index)]
+                             : (*controls_.ButMouse)[index].tag();
+}
+
+void RibbonBar::moveKeyboardFocus(KeyboardFocus::Kind kind, int index) {
     const RibbonControls& c = controls_;
+    const KeyboardFocus focus{kind, index, idOf(kind, index)};
     keyboardFocus_ = focus;
     if (focus.kind == Kind::Tab) {
         // The current tab takes no lit look; the frame alone marks it.
@@ -83,7 +90,7 @@ void RibbonBar::focusTabs() {
             break;
         }
     }
-    moveKeyboardFocus({Kind::Tab, current});
+    moveKeyboardFocus(Kind::Tab, current);
 }
 
 void RibbonBar::dropKeyboardFocus() {
@@ -116,7 +123,7 @@ KeyOutcome RibbonBar::keyDown(RibbonKey key) {
     const std::vector<int> tabs = tabsOnShow();
     const std::vector<int> buttons = buttonsOnShow();
     auto toButton = [&](int index) {
-        moveKeyboardFocus({Kind::Button, index});
+        moveKeyboardFocus(Kind::Button, index);
         return KeyOutcome{Action::Moved, {}};
     };
     auto toTab = [&](int index) {
@@ -124,7 +131,7 @@ KeyOutcome RibbonBar::keyDown(RibbonKey key) {
         if (tables_.TabIDs[std::size_t(index)] != tables_.ActiveTab) {
             selectTab(index);
         }
-        moveKeyboardFocus({Kind::Tab, index});
+        moveKeyboardFocus(Kind::Tab, index);
         return KeyOutcome{Action::Moved, {}};
     };
     auto currentTab = [&] {

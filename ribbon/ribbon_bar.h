@@ -144,11 +144,14 @@ const char* themeResourceType(std::int32_t theme);
 enum class RibbonKey { Left, Right, Up, Down, Tab, BackTab, Home, End, Enter, Space, Escape };
 
 // Where the keyboard focus stands: on the tab of slot `index` (its `TabMouse` element), or on
-// the command button whose `ButMouse` element is `index`.
+// the command button whose `ButMouse` element is `index`. `id` is the item's identifier: a
+// rebuild numbers the button elements afresh, and an element that now shows another button is
+// not the one that had the focus.
 struct KeyboardFocus {
     enum class Kind { Tab, Button };
     Kind kind = Kind::Tab;
     int index = 0;
+    std::string id;
     bool operator==(const KeyboardFocus&) const = default;
 };
 
@@ -310,7 +313,8 @@ private:
     std::vector<int> tabsOnShow() const;
     std::vector<int> buttonsOnShow() const;
     bool onShow(const KeyboardFocus& focus) const;
-    void moveKeyboardFocus(KeyboardFocus focus);
+    std::string idOf(KeyboardFocus::Kind kind, int index) const;
+    void moveKeyboardFocus(KeyboardFocus::Kind kind, int index);
 
     // Clicks and window actions.
     void selectTab(int i);
