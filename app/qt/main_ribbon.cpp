@@ -27,6 +27,15 @@ MainRibbon::MainRibbon(QWidget* window, ribbon::ResourceReader resources)
     widget_->setAccessibleDescription(
         QStringLiteral("Tab, tombol perintah dan tombol jendela (kecilkan, besarkan, tutup); "
                        "Alt atau F10 membawa keyboard ke tab"));
+    // The system colours the ribbon names (the button captions' window text, the button face
+    // behind it) stand on its own light pictures, which no desktop palette changes: they keep
+    // their light-desktop values, so a dark palette leaves no white caption on the light body.
+    QPalette ribbonColours = widget_->palette();
+    ribbonColours.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    ribbonColours.setColor(QPalette::ButtonText, QColor(0, 0, 0));
+    ribbonColours.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+    ribbonColours.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+    widget_->setPalette(ribbonColours);
     keyboard_ = new ribbon::RibbonKeyboard(widget_, *bar_);
 }
 

@@ -136,21 +136,37 @@ bool RibbonKeyboard::ribbonKey(QObject* watched, QEvent* event) {
     if (!ribbonKey) {
         return false;
     }
-    const KeyOutcome outcome = bar_->keyDown(*ribbonKey);
+    waiting_.push_back(*ribbonKey);
+    if (answering_) {
+        return true;
+    }
+    answering_ = true;
+    while (!waiting_.empty()) {
+        const RibbonKey next = waiting_.front();
+        waiting_.pop_front();
+        answer(next);
+    }
+    answering_ = false;
+    return true;
+}
+
+void RibbonKeyboard::answer(RibbonKey key) {
+    if (!active()) {
+        return;  // an earlier key gave the keyboard back; the rest are not the ribbon's
+    }
+    const KeyOutcome outcome = bar_->keyDown(key);
     switch (outcome.action) {
         case KeyOutcome::Action::Ignored:
-            return false;
         case KeyOutcome::Action::Moved:
-            return true;
+            break;
         case KeyOutcome::Action::Leave:
             leave();
-            return true;
+            break;
         case KeyOutcome::Action::Press:
             leave();
             bar_->press(outcome.item);
-            return true;
+            break;
     }
-    return true;
 }
 
 void RibbonKeyboard::enter() {

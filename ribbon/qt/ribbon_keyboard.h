@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <deque>
 
 #include "ribbon/ribbon_bar.h"
 
@@ -29,6 +30,7 @@ protected:
 private:
     bool inRibbonWindow(QObject* object) const;
     bool ribbonKey(QObject* watched, QEvent* event);
+    void answer(RibbonKey key);
     void enter();
     void leave();
     void tellScreenReader();
@@ -41,6 +43,10 @@ private:
     bool altAlone_ = false;
     // The focus moves because the ribbon moves it; its focus events are no user's doing.
     bool moving_ = false;
+    // Showing a tab lets waiting window events run (the ribbon's builds do); a key that comes
+    // in meanwhile waits its turn instead of cutting into the one being answered.
+    bool answering_ = false;
+    std::deque<RibbonKey> waiting_;
 };
 
 }  // namespace tarvo::ribbon

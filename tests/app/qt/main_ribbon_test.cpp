@@ -16,6 +16,7 @@
 #include "app/ribbon_commands.h"
 #include "app/ribbon_setup.h"
 #include "settings/display_settings.h"
+#include "surface/qt/colour.h"
 #include "surface/twips.h"
 #include "tests/support/environment_variable.h"
 #include "tests/support/qt_print.h"
@@ -368,6 +369,35 @@ TEST(MainRibbonKeyboard, AltWithAnotherKeyIsThatKeysAndTheTextKeepsItsKeys) {
     w.window->txtSource->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(w.focused(), "(none)");
     EXPECT_FALSE(w.bar().surface().focusFrame().has_value());
+}
+
+// Showing a tab lets waiting window events run; a key typed ahead meanwhile is answered after
+// the one before it, not inside it.
+TEST(MainRibbonKeyboard, KeysTypedAheadAreAnsweredInTurn) {
+    ShownWindowWithRibbon w;
+    QTest::keyClick(w.window->txtSource, Qt::Key_F10);
+    ASSERT_EQ(w.focus(), w.window->ribbonArea);
+    QCoreApplication::postEvent(w.focus(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+    QCoreApplication::postEvent(w.focus(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, {}));
+    QTest::keyClick(w.focus(), Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.bar().tables().ActiveTab, kLearnTab);
+    EXPECT_EQ(w.focused(), "Riwayat");
+}
+
+// The ribbon's pictures stay light whatever the desktop's palette: the captions it draws in the
+// system's window text stay dark on them.
+TEST(MainRibbonTest, ADarkPaletteLeavesTheRibbonsCaptionsReadable) {
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        WindowWithRibbon w;
+        ASSERT_EQ(w.bar().Theme(), kBlackTheme);
+        const QColor caption =
+            surface::toQColor(surface::kSystemWindowText, w.window->ribbonArea->palette());
+        EXPECT_LT(caption.lightness(), 80) << caption.name().toStdString();
+    }
+    QApplication::setPalette(light);
 }
 
 // The key list is a small window of plain text that the keyboard closes.
