@@ -214,6 +214,15 @@ TEST_F(MainWindow, KeysReachEveryCommand) {
         {QKeySequence(Qt::CTRL | Qt::Key_Comma), "settings"},
         {QKeySequence(Qt::CTRL | Qt::Key_D), "word database"},
         {QKeySequence(Qt::CTRL | Qt::Key_O), "open dialog"},
+        {QKeySequence(Qt::CTRL | Qt::Key_H), "history"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Slash), "key list"},
+    };
+    window->dialogs.history = [this](const History&) {
+        log.push_back("history");
+        return std::optional<HistoryEntry>{};
+    };
+    window->dialogs.keyList = [this](const std::vector<KeyListLine>&) {
+        log.push_back("key list");
     };
     for (const auto& [sequence, entry] : keys) {
         SCOPED_TRACE(entry);
