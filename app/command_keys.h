@@ -21,9 +21,10 @@ struct CommandKey {
     bool wholeWindow = true;
 };
 
-inline constexpr std::array<CommandKey, 13> kCommandKeys = {{
+inline constexpr std::array<CommandKey, 14> kCommandKeys = {{
     {Command::Translate, "F5", "Terjemahkan teks asli", false},
     {Command::Swap, "Ctrl+T", "Tukar bahasa"},
+    {Command::TranslateOtherWay, "F6", "Terjemahkan teks asli ke arah sebaliknya"},
     {Command::New, "Ctrl+N", "Teks baru"},
     {Command::Save, "Ctrl+S", "Simpan dokumen"},
     {Command::Open, "Ctrl+O", "Buka dokumen"},

@@ -24,6 +24,8 @@ enum class Command {
     SmallerText,
     Settings,
     KeyList,
+    // Translates the source as it stands the other way: what the direction hint offers.
+    TranslateOtherWay,
 };
 
 // The ribbon's six events.

@@ -234,6 +234,7 @@ void Form1::buildWidgets(const RibbonFactory& makeRibbon) {
     connect(txtSource, &QPlainTextEdit::textChanged, this, [this] { sourceEdited(); });
 
     StatusBar1 = new StatusPanels(this);
+    StatusBar1->onHintClicked = [this] { controller_.translateOtherWay(); };
     zoom = new TextZoom({txtSource, txtTranslate}, settingsFile_, this);
     new WindowColours({this, Picture1, {txtSource, txtTranslate}, StatusBar1});
     describeForAssistiveTechnology(*this);
@@ -426,6 +427,10 @@ void Form1::setDirectionPanel(const std::string& text, const std::string& toolTi
 
 void Form1::setCounterPanel(const std::string& text) {
     StatusBar1->panel(3)->setText(fromUtf8(text));
+}
+
+void Form1::showDirectionHint(const std::string& text, const std::string& toolTip) {
+    StatusBar1->showHint(fromUtf8(text), fromUtf8(toolTip));
 }
 
 void Form1::showMessage(const std::string& text, const std::string& title) {

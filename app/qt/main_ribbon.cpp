@@ -22,20 +22,20 @@ MainRibbon::MainRibbon(QWidget* window, ribbon::ResourceReader resources)
     bar_->setHost(&host_);
     widget_ = new surface::SurfaceWidget(bar_->surface(), window);
     widget_->setObjectName(QStringLiteral("ribbon"));
+    // The ribbon draws its own light artwork whatever the desktop's palette, so the system
+    // colours its themes name (the black theme's captions are the window text) are read as the
+    // designed light desktop gives them: a dark palette's light text would vanish on it.
+    QPalette designed = widget_->palette();
+    designed.setColor(QPalette::WindowText, Qt::black);
+    designed.setColor(QPalette::ButtonText, Qt::black);
+    designed.setColor(QPalette::Base, Qt::white);
+    designed.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+    widget_->setPalette(designed);
     // Screen readers see the painted tabs and buttons as buttons they can read and press.
     ribbon::makeRibbonAccessible(widget_, *bar_);
     widget_->setAccessibleDescription(
         QStringLiteral("Tab, tombol perintah dan tombol jendela (kecilkan, besarkan, tutup); "
                        "Alt atau F10 membawa keyboard ke tab"));
-    // The system colours the ribbon names (the button captions' window text, the button face
-    // behind it) stand on its own light pictures, which no desktop palette changes: they keep
-    // their light-desktop values, so a dark palette leaves no white caption on the light body.
-    QPalette ribbonColours = widget_->palette();
-    ribbonColours.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    ribbonColours.setColor(QPalette::ButtonText, QColor(0, 0, 0));
-    ribbonColours.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
-    ribbonColours.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-    widget_->setPalette(ribbonColours);
     keyboard_ = new ribbon::RibbonKeyboard(widget_, *bar_);
 }
 
