@@ -346,6 +346,24 @@ void MainController::run(Command command) {
         case Command::ResetFont:
             resetFont();
             break;
+        case Command::History:
+            showHistory();
+            break;
+        case Command::WordDatabase:
+            view_.showWordDatabase();
+            break;
+        case Command::LargerText:
+            view_.changeTextSize(1);
+            break;
+        case Command::SmallerText:
+            view_.changeTextSize(-1);
+            break;
+        case Command::Settings:
+            view_.showSettings();
+            break;
+        case Command::KeyList:
+            view_.showKeyList(keyList());
+            break;
         case Command::TranslateOtherWay:
             translateOtherWay();
             break;

@@ -48,7 +48,7 @@ struct MainWindowNeeds {
     float statusHeight = 0;
     float statusWidth = 0;  // the status panels that always stay whole
     float pictureBorder = 0;
-    float textHeight = 0;  // a text area one line high
+    float textHeight = 0;  // a text area as high as the lines it must show
 };
 
 struct WindowSize {
@@ -58,7 +58,7 @@ struct WindowSize {
 
 // The smallest inner size at which, by the resize arithmetic above, nothing in the window
 // overlaps or is cut: the ribbon whole, both captions whole inside the panel and clear of each
-// other, each text area at least one line high, and the status panels that must stay whole.
+// other, each text area as high as textHeight, and the status panels that must stay whole.
 WindowSize minimumMainWindow(const MainWindowNeeds& needs);
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_keys.h"
 #include "engine/unknown_marks.h"
 #include "userdata/document.h"
 #include "userdata/history.h"
@@ -67,6 +68,14 @@ public:
 
     // The history window, modal: the entry the user chose to bring back, or nothing.
     virtual std::optional<HistoryEntry> chooseFromHistory(const History& history) = 0;
+
+    // The windows and the text size the learner's tab reaches: the word-database window and the
+    // settings window (modal), one step of the text size of both areas (+1 larger, -1 smaller)
+    // and the list of the window's keys.
+    virtual void showWordDatabase() = 0;
+    virtual void showSettings() = 0;
+    virtual void changeTextSize(int steps) = 0;
+    virtual void showKeyList(const std::vector<KeyListLine>& lines) = 0;
 
     virtual void focusSource() = 0;
     virtual void resetSourceFont() = 0;

@@ -17,6 +17,13 @@ enum class Command {
     Donation,
     RefreshRibbon,
     ResetFont,
+    // The learner's tab.
+    History,
+    WordDatabase,
+    LargerText,
+    SmallerText,
+    Settings,
+    KeyList,
     // Translates the source as it stands the other way: what the direction hint offers.
     TranslateOtherWay,
 };
@@ -33,6 +40,18 @@ inline constexpr std::string_view kTranslateButton = "4";
 inline constexpr std::string_view kSwapButton = "5";
 inline constexpr std::string_view kAboutButton = "32";
 inline constexpr std::string_view kRefreshMenu = "15";
+// The learner's tab, its groups and buttons. The tab is added after the two designed ones, so
+// the designed tab stays the one shown at start.
+inline constexpr std::string_view kLearnTab = "4";
+inline constexpr std::string_view kWordsGroup = "41";
+inline constexpr std::string_view kTextSizeGroup = "42";
+inline constexpr std::string_view kHelpGroup = "43";
+inline constexpr std::string_view kHistoryButton = "41";
+inline constexpr std::string_view kWordDatabaseButton = "42";
+inline constexpr std::string_view kLargerTextButton = "43";
+inline constexpr std::string_view kSmallerTextButton = "44";
+inline constexpr std::string_view kSettingsButton = "45";
+inline constexpr std::string_view kKeyListButton = "46";
 // No group bears this identifier: the launchers of the configured groups change nothing, yet a
 // group added as "4" resets the source font.
 inline constexpr std::string_view kFontResetGroup = "4";
@@ -45,13 +64,19 @@ struct RibbonRoute {
 
 // Every ribbon event that runs a command. An event and identifier not listed do nothing: the
 // buttons "visit lampung" and "Upgrade", the group launchers, tabs and the custom menu.
-inline constexpr std::array<RibbonRoute, 9> kRibbonRoutes = {{
+inline constexpr std::array<RibbonRoute, 15> kRibbonRoutes = {{
     {RibbonEvent::ButtonClick, kNewButton, Command::New},
     {RibbonEvent::ButtonClick, kSaveButton, Command::Save},
     {RibbonEvent::ButtonClick, kOpenButton, Command::Open},
     {RibbonEvent::ButtonClick, kTranslateButton, Command::Translate},
     {RibbonEvent::ButtonClick, kSwapButton, Command::Swap},
     {RibbonEvent::ButtonClick, kAboutButton, Command::About},
+    {RibbonEvent::ButtonClick, kHistoryButton, Command::History},
+    {RibbonEvent::ButtonClick, kWordDatabaseButton, Command::WordDatabase},
+    {RibbonEvent::ButtonClick, kLargerTextButton, Command::LargerText},
+    {RibbonEvent::ButtonClick, kSmallerTextButton, Command::SmallerText},
+    {RibbonEvent::ButtonClick, kSettingsButton, Command::Settings},
+    {RibbonEvent::ButtonClick, kKeyListButton, Command::KeyList},
     {RibbonEvent::MenuClick, kRefreshMenu, Command::RefreshRibbon},
     {RibbonEvent::MainMenuClick, {}, Command::Donation},
     {RibbonEvent::CatClick, kFontResetGroup, Command::ResetFont},

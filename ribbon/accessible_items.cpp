@@ -39,6 +39,11 @@ bool shown(const Element* element) {
            element->height() > 0;
 }
 
+bool focusIs(const RibbonBar& bar, KeyboardFocus::Kind kind, int index) {
+    const std::optional<KeyboardFocus>& focus = bar.keyboardFocus();
+    return focus && focus->kind == kind && focus->index == index;
+}
+
 }  // namespace
 
 std::vector<AccessibleItem> accessibleItems(const RibbonBar& bar) {
@@ -78,6 +83,7 @@ std::vector<AccessibleItem> accessibleItems(const RibbonBar& bar) {
         const Element& caption = (*c.Tab_caption)[i];
         AccessibleItem item = itemOver(mouse, Role::tab, caption.caption(), "Tab");
         item.selected = i < kTabSlots && t.TabIDs[std::size_t(i)] == t.ActiveTab;
+        item.focused = focusIs(bar, KeyboardFocus::Kind::Tab, i);
         items.push_back(std::move(item));
     }
     // Buttons and launchers group by group, left to right as they are drawn.
@@ -87,8 +93,10 @@ std::vector<AccessibleItem> accessibleItems(const RibbonBar& bar) {
         if (!shown(&mouse) || !c.Button_Caption->exists(j)) {
             continue;
         }
-        commands.push_back(
-            itemOver(mouse, Role::button, (*c.Button_Caption)[j].caption(), mouse.toolTip()));
+        AccessibleItem item =
+            itemOver(mouse, Role::button, (*c.Button_Caption)[j].caption(), mouse.toolTip());
+        item.focused = focusIs(bar, KeyboardFocus::Kind::Button, j);
+        commands.push_back(std::move(item));
     }
     for (int k : c.CatMouse->indices()) {
         const Element& group = (*c.CatMouse)[k];

@@ -16,6 +16,7 @@ struct AccessibleItem {
     std::string name;         // the caption, or what the picture means
     std::string description;  // the tool tip, or what kind of item this is
     bool selected = false;    // the tab that is shown
+    bool focused = false;     // where the ribbon's keyboard focus stands
     // Where a click lands, in twips from the ribbon's top left.
     float left = 0, top = 0, width = 0, height = 0;
     // The points the pointer passes on its way: some pictures catch a click only once the

@@ -140,6 +140,33 @@ std::optional<ThemeColours> themeColours(std::int32_t theme);
 // "BLACK", "BLUE" or "SILVER"; "BLACK" for any number but 1 and 2.
 const char* themeResourceType(std::int32_t theme);
 
+// Keys the ribbon answers while it holds the keyboard focus.
+enum class RibbonKey { Left, Right, Up, Down, Tab, BackTab, Home, End, Enter, Space, Escape };
+
+// Where the keyboard focus stands: on the tab of slot `index` (its `TabMouse` element), or on
+// the command button whose `ButMouse` element is `index`. `id` is the item's identifier: a
+// rebuild numbers the button elements afresh, and an element that now shows another button is
+// not the one that had the focus.
+struct KeyboardFocus {
+    enum class Kind { Tab, Button };
+    Kind kind = Kind::Tab;
+    int index = 0;
+    std::string id;
+    bool operator==(const KeyboardFocus&) const = default;
+};
+
+// What a key did, and what the host does next.
+struct KeyOutcome {
+    enum class Action {
+        Ignored,  // not a key the ribbon answers where the focus stands
+        Moved,    // the focus moved, or stayed
+        Leave,    // give the keyboard back to where it came from
+        Press,    // give it back, then press `item`, so the command may move the focus itself
+    };
+    Action action = Action::Ignored;
+    KeyboardFocus item;
+};
+
 // The ribbon across the top of a borderless window: title bar, window buttons, main-menu
 // button, quick-access strip, tabs, groups and buttons, all drawn by the pictures and labels of
 // its own surface.
@@ -185,6 +212,25 @@ public:
 
     // ---- Events ----
     RibbonEvents& events() { return events_; }
+
+    // ---- Keyboard ----
+    // The keyboard focus moves onto the current tab, drawn with a focus frame and the item's lit
+    // look, as desktop ribbons take the keyboard on Alt or F10.
+    void focusTabs();
+    // The focus leaves the ribbon: no frame, nothing lit.
+    void dropKeyboardFocus();
+    const std::optional<KeyboardFocus>& keyboardFocus() const { return keyboardFocus_; }
+    // Left and Right move between tabs (showing each) or between the current tab's buttons;
+    // Down, Tab, Enter and Space go from a tab to its first button, Up back to the tab; Tab and
+    // Shift+Tab walk the tab and its buttons in turn; Enter and Space press a button; Escape
+    // leaves.
+    KeyOutcome keyDown(RibbonKey key);
+    // Presses the item as a click on it would: a button raises ButtonClick, a tab is shown.
+    void press(const KeyboardFocus& item);
+    // Told after every move of the keyboard focus, and when it leaves.
+    void setKeyboardFocusListener(std::function<void()> listener) {
+        keyboardFocusListener_ = std::move(listener);
+    }
 
     // ---- Persistence in the host's property store ----
     // A newly placed control: empty caption, no custom menu, theme 0; applies nothing.
@@ -263,6 +309,13 @@ private:
     void groupRule(int i);
     void buttonRule(int i);
 
+    // Keyboard focus: the tabs and the current tab's buttons on show, left to right.
+    std::vector<int> tabsOnShow() const;
+    std::vector<int> buttonsOnShow() const;
+    bool onShow(const KeyboardFocus& focus) const;
+    std::string idOf(KeyboardFocus::Kind kind, int index) const;
+    void moveKeyboardFocus(KeyboardFocus::Kind kind, int index);
+
     // Clicks and window actions.
     void selectTab(int i);
     void highlightGroup(int i);
@@ -286,6 +339,8 @@ private:
     std::optional<Colour> activeTabForeColor_;
     RibbonEvents events_;
     std::function<void(const std::string&)> propertyChanged_;
+    std::optional<KeyboardFocus> keyboardFocus_;
+    std::function<void()> keyboardFocusListener_;
 };
 
 // Replaces every carriage return + line feed pair by one space; lone ones stay.

@@ -310,6 +310,18 @@ void Surface::setBackColor(Colour colour) {
     changed();
 }
 
+void Surface::setFocusFrame(std::optional<Rect> frame) {
+    const bool same =
+        frame.has_value() == focusFrame_.has_value() &&
+        (!frame || (frame->left == focusFrame_->left && frame->top == focusFrame_->top &&
+                    frame->width == focusFrame_->width && frame->height == focusFrame_->height));
+    if (same) {
+        return;
+    }
+    focusFrame_ = frame;
+    changed();
+}
+
 void Surface::processWaitingEvents() {
     if (eventPump_) {
         eventPump_();

@@ -142,6 +142,7 @@ private:
     Font font_;
     Colour foreColor_ = kSystemWindowText;
     Colour backColor_ = kSystemButtonFace;
+    std::optional<Rect> focusFrame_;
     bool transparent_ = false;
     Alignment alignment_ = Alignment::Left;
     bool autoSize_ = false;
@@ -226,6 +227,11 @@ public:
 
     const TextMetrics& metrics() const { return *metrics_; }
 
+    // Where the keyboard focus stands, if on this surface: the host draws a focus frame round
+    // it, above every element, so it shows on any picture beneath.
+    const std::optional<Rect>& focusFrame() const { return focusFrame_; }
+    void setFocusFrame(std::optional<Rect> frame);
+
     // Pointer input from the host, in twips from the surface's top left. A press captures the
     // element under the pointer: moves with a button held and the release go to it, and a
     // click follows the release when the pointer is still over it.
@@ -276,6 +282,7 @@ private:
     float width_ = 0, height_ = 0;
     PictureRef picture_;
     Colour backColor_ = kSystemButtonFace;
+    std::optional<Rect> focusFrame_;
     std::map<int, std::function<void()>> resizeListeners_;
     int nextListener_ = 1;
     std::function<void()> eventPump_;

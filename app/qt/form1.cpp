@@ -12,6 +12,7 @@
 
 #include "app/qt/caps_lock.h"
 #include "app/qt/copy_translation.h"
+#include "app/qt/key_list_window.h"
 #include "app/qt/main_ribbon.h"
 #include "app/qt/main_window_access.h"
 #include "app/qt/minimum_size.h"
@@ -151,6 +152,10 @@ Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbo
         window.exec();
         return chosen;
     };
+    dialogs.keyList = [this](const std::vector<KeyListLine>& lines) {
+        KeyListWindow window(lines, this);
+        window.exec();
+    };
     dialogs.saveFileName = [this] { return askFileName(true); };
     dialogs.openFileName = [this] { return askFileName(false); };
 
@@ -167,8 +172,9 @@ Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbo
         },
         ribbonTheme_ = ribbonThemeFor(settingsFile_, isDarkPalette(QApplication::palette())));
     layOut();
-    setMinimumSize(mainWindowMinimum(*ribbon_, *Picture1, *txtSource));
+    followMinimumSize();
     qApp->installEventFilter(this);
+    ribbon_->setKeyboardHome(txtSource);
     txtSource->setFocus();
 }
 
@@ -240,27 +246,19 @@ void Form1::addShortcuts() {
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, std::move(action));
     };
-    // The ribbon's commands, reachable from the keyboard as well.
-    add(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { controller_.newDocument(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { controller_.save(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { controller_.open(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { controller_.swap(); });
-    // What the status bar's direction hint offers: the source kept, translated the other way.
-    add(QKeySequence(Qt::Key_F6), [this] { controller_.translateOtherWay(); });
-    add(QKeySequence(Qt::Key_F1), [this] { controller_.about(); });
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), [this] { controller_.donation(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-    // The two windows no ribbon button opens.
-    add(QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { dialogs.settings(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_D),
-        [this] { dialogs.wordDatabase(kPairIndexIndonesian, {}); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { controller_.showHistory(); });
-    // Both areas grow and shrink together; Ctrl++ is Ctrl+= with Shift on most keyboards.
-    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoom->zoomIn(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { zoom->zoomIn(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { zoom->zoomOut(); });
+    // The commands' keys, as the ribbon's tool tips and the key list name them.
+    for (const CommandKey& key : kCommandKeys) {
+        if (key.wholeWindow) {
+            const Command command = key.command;
+            add(QKeySequence(QString::fromLatin1(key.keys.data(), qsizetype(key.keys.size()))),
+                [this, command] { controller_.run(command); });
+        }
+    }
+    // Ctrl++ is Ctrl+= with Shift on most keyboards: both make the text larger.
+    add(QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { controller_.run(Command::LargerText); });
     add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { zoom->reset(); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyTranslation(*txtTranslate); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 }
 
 void Form1::layOut() {
@@ -290,6 +288,11 @@ void Form1::layOut() {
             .translated(inset, inset));
     const int statusHeight = twipsToPixels(kStatusBarHeight);
     StatusBar1->setGeometry(0, height() - statusHeight, width(), statusHeight);
+}
+
+void Form1::followMinimumSize() {
+    // Qt makes a window that is now too small as large as its new minimum.
+    setMinimumSize(mainWindowMinimum(*ribbon_, *Picture1, *StatusBar1, *txtSource, *txtTranslate));
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -332,6 +335,12 @@ void Form1::changeEvent(QEvent* event) {
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+        case QEvent::FontChange:
+            // A larger text size needs a higher window for its lines.
+            if (watched == txtSource || watched == txtTranslate) {
+                followMinimumSize();
+            }
+            break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_CapsLock) {
@@ -492,6 +501,27 @@ std::string Form1::askFileName(bool save) {
 
 std::optional<HistoryEntry> Form1::chooseFromHistory(const History& history) {
     return dialogs.history(history);
+}
+
+void Form1::showWordDatabase() {
+    dialogs.wordDatabase(kPairIndexIndonesian, {});
+}
+
+void Form1::showSettings() {
+    dialogs.settings();
+}
+
+void Form1::changeTextSize(int steps) {
+    for (; steps > 0; --steps) {
+        zoom->zoomIn();
+    }
+    for (; steps < 0; ++steps) {
+        zoom->zoomOut();
+    }
+}
+
+void Form1::showKeyList(const std::vector<KeyListLine>& lines) {
+    dialogs.keyList(lines);
 }
 
 void Form1::focusSource() {

@@ -56,6 +56,7 @@ public:
         std::function<std::string()> openFileName;
         // The history window: the entry the user chose, or nothing.
         std::function<std::optional<HistoryEntry>(const History& history)> history;
+        std::function<void(const std::vector<KeyListLine>& lines)> keyList;
     };
     Dialogs dialogs;
 
@@ -92,6 +93,10 @@ public:
     std::string askOpenFileName() override;
     FileType chosenFileType() const override;
     std::optional<HistoryEntry> chooseFromHistory(const History& history) override;
+    void showWordDatabase() override;
+    void showSettings() override;
+    void changeTextSize(int steps) override;
+    void showKeyList(const std::vector<KeyListLine>& lines) override;
     void focusSource() override;
     void resetSourceFont() override;
     void refreshRibbon() override;
@@ -106,6 +111,8 @@ private:
     void buildWidgets(const RibbonFactory& makeRibbon);
     void addShortcuts();
     void layOut();
+    // The smallest size, from the ribbon, the status panels and the text areas' fonts now.
+    void followMinimumSize();
     void sourceEdited();
     void showSettingsWindow();
     std::string askFileName(bool save);

@@ -1,5 +1,6 @@
 #include "app/qt/main_ribbon.h"
 
+#include "app/command_keys.h"
 #include "app/main_controller.h"
 #include "resources/artwork/artwork.h"
 #include "ribbon/qt/ribbon_accessible.h"
@@ -33,7 +34,13 @@ MainRibbon::MainRibbon(QWidget* window, ribbon::ResourceReader resources)
     // Screen readers see the painted tabs and buttons as buttons they can read and press.
     ribbon::makeRibbonAccessible(widget_, *bar_);
     widget_->setAccessibleDescription(
-        QStringLiteral("Tab, tombol perintah dan tombol jendela (kecilkan, besarkan, tutup)"));
+        QStringLiteral("Tab, tombol perintah dan tombol jendela (kecilkan, besarkan, tutup); "
+                       "Alt atau F10 membawa keyboard ke tab"));
+    keyboard_ = new ribbon::RibbonKeyboard(widget_, *bar_);
+}
+
+void MainRibbon::setKeyboardHome(QWidget* home) {
+    keyboard_->setHome(home);
 }
 
 MainRibbon::~MainRibbon() {
@@ -61,6 +68,8 @@ void MainRibbon::configure(MainController& controller,
     RibbonSetup setup = mainRibbonSetup();
     setup.theme = theme;
     configureRibbon(*this, setup, onError);
+    // The main-menu button is no item of the set-up; its tool tip names its key all the same.
+    bar_->controls().ButtonRibbon->setToolTip(toolTipWithKey("Donasi", Command::Donation));
 }
 
 // The ribbon sizes its surface to the window's width; the widget follows the surface.

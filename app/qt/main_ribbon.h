@@ -9,6 +9,7 @@
 #include "app/qt/ribbon_slot.h"
 #include "app/ribbon_setup.h"
 #include "ribbon/qt/qt_ribbon_host.h"
+#include "ribbon/qt/ribbon_keyboard.h"
 #include "ribbon/ribbon_bar.h"
 #include "surface/image_list.h"
 #include "surface/qt/surface_widget.h"
@@ -34,6 +35,7 @@ public:
     void showTheme(int theme) override { setTheme(theme); }
     void resize() override;
     float neededWidth() const override { return bar_->neededWidth(); }
+    void setKeyboardHome(QWidget* home) override;
 
     // RibbonTarget.
     void setTheme(int theme) override;
@@ -54,6 +56,8 @@ private:
     std::unique_ptr<ribbon::RibbonBar> bar_;
     // The window owns the widget, but it must go before the control whose surface it paints.
     QPointer<surface::SurfaceWidget> widget_;
+    // Alt and F10; the widget owns it.
+    ribbon::RibbonKeyboard* keyboard_ = nullptr;
 };
 
 // The ribbon control with the program's own pictures, or with `resources` in their place.

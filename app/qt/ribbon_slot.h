@@ -30,6 +30,9 @@ public:
     virtual void refresh() = 0;
     // The narrowest window on which the ribbon shows whole, in twips.
     virtual float neededWidth() const = 0;
+    // Where the keyboard goes when it leaves the ribbon and no widget of the window had it
+    // before (Alt or F10 pressed while nothing had the focus).
+    virtual void setKeyboardHome(QWidget* home) = 0;
 };
 
 using RibbonFactory = std::function<std::unique_ptr<RibbonSlot>(QWidget* window)>;

@@ -1,8 +1,10 @@
 #include "app/qt/status_panels.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 #include "surface/twips.h"
 #include "widgets/window_kit.h"
@@ -86,18 +88,17 @@ void StatusPanels::layOut() {
     int room = std::max(0, width() - 3 * kGap);
     widths[3] = std::min(widths[3], room);
     room -= widths[3];
-    // The counter gives up its width first, then the direction, then the dialect.
-    for (int i : {2, 0, 1}) {
-        const int others = [&] {
-            int sum = 0;
-            for (int j : {0, 1, 2}) {
-                sum += j == i ? 0 : widths[j];
+    // The counter gives up its width first, then the direction, then the dialect: first down to
+    // what their texts need, and only in a bar narrower than that further.
+    const int needed[3] = {neededWidth(0), neededWidth(1), neededWidth(2)};
+    for (bool keepText : {true, false}) {
+        for (int i : {2, 0, 1}) {
+            if (widths[0] + widths[1] + widths[2] <= room) {
+                break;
             }
-            return sum;
-        }();
-        widths[i] = std::clamp(room - others, 0, widths[i]);
-        if (widths[0] + widths[1] + widths[2] <= room) {
-            break;
+            const int others = widths[0] + widths[1] + widths[2] - widths[i];
+            const int floor = keepText ? std::min(needed[i], widths[i]) : 0;
+            widths[i] = std::clamp(room - others, floor, widths[i]);
         }
     }
     const int height = twipsToPixels(375) - 3;
@@ -112,8 +113,34 @@ void StatusPanels::layOut() {
     placeHint();
 }
 
-int StatusPanels::narrowestWidth() {
-    return twipsToPixels(kDesignedWidths[3]) + 3 * kGap;
+int StatusPanels::neededWidth(int i) const {
+    // The widest text each panel shows: both directions; the counter's three digits while
+    // typing. The designed size leaves the counter just that.
+    static const char* const texts[4][2] = {{"Indonesia - Lampung", "Lampung - Indonesia"},
+                                            {"O", "O"},
+                                            {"Counter", "Count : 254"},
+                                            {"CAPS", "CAPS"}};
+    const QLabel* label = panels_[std::size_t(i)];
+    const QFontMetricsF metrics(label->font());
+    qreal text = metrics.horizontalAdvance(label->text());
+    for (const char* shown : texts[i]) {
+        text = std::max(text, metrics.horizontalAdvance(QString::fromLatin1(shown)));
+    }
+    // The indent stands on both sides of the text, inside the panel's frame.
+    return int(std::ceil(text)) + 2 * (label->indent() + label->frameWidth()) + 2;
+}
+
+int StatusPanels::narrowestWidth() const {
+    int width = 3 * kGap;
+    for (int i = 0; i < 4; ++i) {
+        width += i == 3 ? twipsToPixels(kDesignedWidths[3]) : neededWidth(i);
+    }
+    // The smallest window keeps room for an opened document thousands of characters over the
+    // limit ("Count : -9999"); the counter is the first panel to take what the bar has over.
+    const QFontMetricsF metrics(panels_[2]->font());
+    width += int(std::ceil(metrics.horizontalAdvance(QStringLiteral("-999")) -
+                           metrics.horizontalAdvance(QStringLiteral("254"))));
+    return width;
 }
 
 void StatusPanels::showCapsLock(bool on) {

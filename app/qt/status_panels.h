@@ -11,8 +11,9 @@ namespace tarvo {
 
 // The status bar along the bottom of the main window: four panels, left to right. Their designed
 // widths add up to more than the window, so the caps-lock panel never passes the right edge and
-// the counter panel gives up the width; in a very narrow window the direction and dialect
-// panels give up theirs after it, so every window size shows the caps-lock panel.
+// the counter panel gives up the width, then the direction and dialect panels, each down to
+// what its text needs; only in a bar narrower than the window's minimum do they give up more,
+// so every window size shows the caps-lock panel.
 class StatusPanels : public QWidget {
 public:
     explicit StatusPanels(QWidget* parent = nullptr);
@@ -31,14 +32,17 @@ public:
     QLabel* hint() const { return hint_; }
     std::function<void()> onHintClicked;
 
-    // The narrowest bar that still shows the caps-lock panel whole, in pixels.
-    static int narrowestWidth();
+    // The narrowest bar that shows every panel with its text whole, in pixels, from the panels'
+    // font: the window's minimum width keeps to it.
+    int narrowestWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layOut();
+    // What panel i (from 0) needs for the widest text it shows, in pixels.
+    int neededWidth(int i) const;
 
     void placeHint();
 

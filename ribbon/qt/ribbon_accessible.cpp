@@ -94,6 +94,10 @@ public:
         }
         return nullptr;
     }
+    QAccessibleInterface* focusChild() const override {
+        const int index = focusedItem(*bar_);
+        return index < 0 ? nullptr : child(index);
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description) {
             return QStringLiteral("Tab, tombol perintah dan tombol jendela");
@@ -179,6 +183,10 @@ QAccessible::State ItemAccessible::state() const {
         s.selectable = true;
         s.selected = it.selected;
     }
+    if (it.role == AccessibleItem::Role::tab || it.role == AccessibleItem::Role::button) {
+        s.focusable = true;
+        s.focused = it.focused;
+    }
     return s;
 }
 
@@ -202,6 +210,16 @@ QAccessibleInterface* ribbonFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+int focusedItem(const RibbonBar& bar) {
+    const std::vector<AccessibleItem> items = accessibleItems(bar);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].focused) {
+            return int(i);
+        }
+    }
+    return -1;
+}
 
 void makeRibbonAccessible(QWidget* widget, RibbonBar& bar) {
     static const bool installed = [] {

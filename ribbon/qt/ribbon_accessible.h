@@ -11,4 +11,7 @@ namespace tarvo::ribbon {
 // accessibility action interface. The bar must outlive the widget.
 void makeRibbonAccessible(QWidget* widget, RibbonBar& bar);
 
+// The accessible child of the ribbon on which its keyboard focus stands, -1 when none.
+int focusedItem(const RibbonBar& bar);
+
 }  // namespace tarvo::ribbon

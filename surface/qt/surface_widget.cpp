@@ -201,6 +201,26 @@ void SurfaceWidget::paintEvent(QPaintEvent*) {
             paintElement(painter, *element);
         }
     }
+    if (const std::optional<Rect>& focus = surface_->focusFrame()) {
+        paintFocusFrame(painter, *focus);
+    }
+}
+
+void SurfaceWidget::paintFocusFrame(QPainter& painter, const Rect& frame) {
+    // Dark dashes over a light line: the frame shows on the charcoal title band, the dark tab
+    // row and the light body alike.
+    const QRectF box =
+        pixels(frame.left, frame.top, frame.width, frame.height).adjusted(1, 1, -1, -1);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255), 1.5));
+    painter.drawRect(box);
+    QPen dashes(QColor(0, 0, 0), 1.5, Qt::DashLine);
+    dashes.setDashPattern({2, 2});
+    painter.setPen(dashes);
+    painter.drawRect(box);
+    painter.restore();
 }
 
 bool SurfaceWidget::event(QEvent* event) {

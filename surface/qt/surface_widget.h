@@ -50,6 +50,7 @@ private:
     // Paints the element within its box and its clip.
     void paintElement(QPainter& painter, const Element& element);
     void paintContent(QPainter& painter, const Element& element, const QRectF& box);
+    void paintFocusFrame(QPainter& painter, const Rect& frame);
     void followSurfaceSize();
     void deliver(const std::function<void()>& pointerEvent);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_keys.h"
 #include "app/ribbon_commands.h"
 #include "app/ribbon_setup.h"
 #include "app/word_hints.h"
@@ -338,11 +339,18 @@ const std::map<Command, std::vector<std::string>> kCommandEffects = {
     {Command::ResetFont,
      {"font reset",
       "message Informasi: Format penggaya tulisan sudah dikembalikan seperti semula"}},
+    {Command::History, {"history window"}},
+    {Command::WordDatabase, {"word database"}},
+    {Command::LargerText, {"text size +1"}},
+    {Command::SmallerText, {"text size -1"}},
+    {Command::Settings, {"settings"}},
+    {Command::KeyList, {"key list"}},
 };
 
 std::vector<std::string> logAfter(RibbonEvent event, std::string_view id,
                                   std::string_view caption = "Terjemahkan") {
     Window w;
+    w.controller.keepHistoryIn({});  // for this run: the history window has a history to show
     w.view.type("saya");
     w.view.log.clear();
     raise(w.controller, event, id, caption);
@@ -408,8 +416,20 @@ TEST(RibbonRouting, ConfiguredItemsWithoutACommandDoNothing) {
         EXPECT_TRUE(logAfter(event, id).empty());
         ++checked;
     }
-    // "visit lampung", "Upgrade", every group's launcher, both tabs and the two empty ones.
+    // "visit lampung", "Upgrade", every group's launcher, every tab and the two empty ones.
     EXPECT_EQ(checked, 2u + setup.groups.size() + setup.tabs.size() + 2u);
+}
+
+// The key list the learner's tab opens is the window's whole list of keys.
+TEST(RibbonRouting, TheKeyListShowsEveryKey) {
+    Window w;
+    w.controller.ribbonButtonClick(kKeyListButton, "Daftar Tombol");
+    ASSERT_EQ(w.view.log, (std::vector<std::string>{"key list"}));
+    ASSERT_EQ(w.view.shownKeys.size(), keyList().size());
+    for (std::size_t i = 0; i < w.view.shownKeys.size(); ++i) {
+        EXPECT_EQ(w.view.shownKeys[i].keys, keyList()[i].keys);
+        EXPECT_EQ(w.view.shownKeys[i].meaning, keyList()[i].meaning);
+    }
 }
 
 TEST(TranslationProblems, AreToldOnceAndTheTranslationStillShows) {

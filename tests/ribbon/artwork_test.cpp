@@ -48,10 +48,11 @@ TEST(Artwork, ThemesDifferFromOneAnother) {
     EXPECT_EQ(bodies.size(), 6u);
 }
 
-TEST(Artwork, TheImageListHoldsEighteenPicturesOfTheirSizes) {
+// The designed eighteen, then the six of the learner's tab.
+TEST(Artwork, TheImageListHoldsItsPicturesInTheirSizes) {
     surface::ImageList list = artwork::mainImageList();
-    ASSERT_EQ(list.count(), 18);
-    for (int n = 1; n <= 18; ++n) {
+    ASSERT_EQ(list.count(), 24);
+    for (int n = 1; n <= 24; ++n) {
         int size = n == 8 ? 24 : n == 10 ? 16 : n == 17 ? 48 : 32;
         EXPECT_EQ(list.picture(n)->width(), size) << n;
         EXPECT_EQ(list.picture(n)->height(), size) << n;

@@ -35,6 +35,7 @@ public:
     // The history window's choices, as positions in its list (newest first); closed when empty.
     std::deque<std::size_t> historyPicks;
     std::vector<HistoryEntry> shownHistory;  // what the history window last listed
+    std::vector<KeyListLine> shownKeys;      // what the key list last showed
     // The source texts the user can go back to, most recent last, as the text area keeps them.
     std::vector<std::string> undoSteps;
 
@@ -128,6 +129,15 @@ public:
             return std::nullopt;
         }
         return shownHistory[pick];
+    }
+    void showWordDatabase() override { log.push_back("word database"); }
+    void showSettings() override { log.push_back("settings"); }
+    void changeTextSize(int steps) override {
+        log.push_back("text size " + std::string(steps > 0 ? "+" : "") + std::to_string(steps));
+    }
+    void showKeyList(const std::vector<KeyListLine>& lines) override {
+        log.push_back("key list");
+        shownKeys = lines;
     }
     void focusSource() override { log.push_back("focus source"); }
     void resetSourceFont() override {

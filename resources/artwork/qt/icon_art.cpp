@@ -375,6 +375,165 @@ void iconHeart(QPainter& p) {
     p.drawEllipse(QRectF(7, 7, 6, 4));
 }
 
+// The learner's tab: history, the user's words, text size, settings and the key list. Drawn
+// like the designed buttons' pictures: bold shapes with a dark outline and a top-lit gradient,
+// so they read on the light body of all three themes.
+
+void clockFace(QPainter& p, QPointF c, double r) {
+    QRadialGradient face(c - QPointF(r / 3, r / 3), r * 1.6);
+    face.setColorAt(0, Qt::white);
+    face.setColorAt(1, QColor("#d8e4f2"));
+    p.setPen(QPen(QColor("#1f4f8f"), 1.6));
+    p.setBrush(face);
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(QColor("#7d8fa8"), 0.9));
+    for (int i = 0; i < 12; ++i) {
+        const double a = M_PI / 6 * i;
+        const double inner = i % 3 == 0 ? r * 0.72 : r * 0.82;
+        p.drawLine(QPointF(c.x() + inner * std::cos(a), c.y() + inner * std::sin(a)),
+                   QPointF(c.x() + r * 0.9 * std::cos(a), c.y() + r * 0.9 * std::sin(a)));
+    }
+    QPen hand(QColor("#24364d"), 1.8);
+    hand.setCapStyle(Qt::RoundCap);
+    p.setPen(hand);
+    p.drawLine(c, c + QPointF(0, -r * 0.6));
+    p.drawLine(c, c + QPointF(-r * 0.45, r * 0.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#c0392b"));
+    p.drawEllipse(c, 1.3, 1.3);
+}
+
+void iconHistory(QPainter& p) {
+    // A clock with an arrow turning back around it: what was translated before.
+    const QPointF c(17, 17);
+    QPen ring(QColor("#2a7416"), 5.4);
+    ring.setCapStyle(Qt::FlatCap);
+    p.setPen(ring);
+    p.setBrush(Qt::NoBrush);
+    const QRectF around(c.x() - 12.5, c.y() - 12.5, 25, 25);
+    p.drawArc(around, 110 * 16, 290 * 16);
+    ring.setColor(QColor("#6fcf4a"));
+    ring.setWidthF(3.4);
+    p.setPen(ring);
+    p.drawArc(around, 112 * 16, 286 * 16);
+    // The arrow head at the ring's open end, pointing back (anticlockwise).
+    const double a = 110 * M_PI / 180;
+    const QPointF end(c.x() + 12.5 * std::cos(a), c.y() - 12.5 * std::sin(a));
+    QPolygonF head;
+    head << end + QPointF(-6.5, 0.5) << end + QPointF(3.5, -5) << end + QPointF(3, 5.5);
+    p.setPen(QPen(QColor("#2a7416"), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(vertical(end.y() - 5, end.y() + 5, QColor("#8fd86a"), QColor("#3c9b22")));
+    p.drawPolygon(head);
+    clockFace(p, c, 8.5);
+}
+
+void iconMyWords(QPainter& p) {
+    // An open book with a star on it: the words the learner added.
+    QPainterPath left;
+    left.moveTo(16, 9);
+    left.cubicTo(12, 6.5, 7, 6.5, 2.5, 8);
+    left.lineTo(2.5, 26);
+    left.cubicTo(7, 24.5, 12, 24.5, 16, 27);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(16, 9);
+    right.cubicTo(20, 6.5, 25, 6.5, 29.5, 8);
+    right.lineTo(29.5, 26);
+    right.cubicTo(25, 24.5, 20, 24.5, 16, 27);
+    right.closeSubpath();
+    QPainterPath cover;
+    cover.addRoundedRect(QRectF(1.5, 9, 29, 20.5), 2, 2);
+    p.setPen(QPen(QColor("#6b1f12"), 1));
+    p.setBrush(vertical(9, 30, QColor("#d1563c"), QColor("#962a17")));
+    p.drawPath(cover);
+    p.setPen(QPen(QColor("#7d8794"), 0.9));
+    p.setBrush(vertical(7, 27, Qt::white, QColor("#e9eef5")));
+    p.drawPath(left);
+    p.drawPath(right);
+    textLines(p, 5, 13.5, 12, 4, QColor("#9fb3cc"));
+    textLines(p, 18.5, 27, 12, 2, QColor("#9fb3cc"));
+    star(p, QPointF(23.5, 20), 6, QColor("#ffd84a"));
+}
+
+// A bold letter A with a round sign beside it: larger (+) or smaller (-) text.
+void textSize(QPainter& p, double letterPixels, bool larger) {
+    p.setFont(boldFont(letterPixels));
+    QPainterPath glyph;
+    glyph.addText(0, 0, p.font(), QStringLiteral("A"));
+    const QRectF bounds = glyph.boundingRect();
+    glyph.translate(13 - bounds.center().x(), 29.5 - bounds.bottom());
+    p.setPen(QPen(QColor("#10305c"), 1));
+    p.setBrush(vertical(glyph.boundingRect().top(), 29.5, QColor("#4f8fdc"), QColor("#1c4f9c")));
+    p.drawPath(glyph);
+    const QColor top = larger ? QColor("#8fd86a") : QColor("#ff9b7a");
+    const QColor bottom = larger ? QColor("#2f9a1c") : QColor("#c8371e");
+    const QColor border = larger ? QColor("#22730f") : QColor("#8e1f0c");
+    QRadialGradient g(QPointF(23, 7), 9);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setPen(QPen(border, 1));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(18.5, 2.5, 11, 11));
+    QPen sign(Qt::white, 2.2);
+    sign.setCapStyle(Qt::RoundCap);
+    p.setPen(sign);
+    p.drawLine(QPointF(21, 8), QPointF(27, 8));
+    if (larger) {
+        p.drawLine(QPointF(24, 5), QPointF(24, 11));
+    }
+}
+
+void iconLargerText(QPainter& p) {
+    textSize(p, 30, true);
+}
+
+void iconSmallerText(QPainter& p) {
+    textSize(p, 17, false);
+}
+
+void iconSettings(QPainter& p) {
+    // A gear: eight teeth round a ring.
+    const QPointF c(16, 16);
+    QPainterPath gear;
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const double a = 2 * M_PI * (i - 0.5) / (teeth * 4);
+        const double r = (i % 4 == 0 || i % 4 == 1) ? 14 : 10.5;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+        i == 0 ? gear.moveTo(pt) : gear.lineTo(pt);
+    }
+    gear.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, 4.2, 4.2);
+    gear = gear.subtracted(hole);
+    p.setPen(QPen(QColor("#3a4452"), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(vertical(2, 30, QColor("#c9d3de"), QColor("#6d7b8c")));
+    p.drawPath(gear);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, 7.5, 7.5);
+}
+
+void iconKeyList(QPainter& p) {
+    // A keyboard below a list: the keys and what they do.
+    page(p, QRectF(8.5, 1.5, 15, 13), 3.5);
+    textLines(p, 11, 20.5, 5.5, 3, QColor("#6f8fb8"));
+    QPainterPath board;
+    board.addRoundedRect(QRectF(1.5, 14.5, 29, 15), 2.5, 2.5);
+    p.setPen(QPen(QColor("#2f3945"), 1));
+    p.setBrush(vertical(14, 30, QColor("#6d7b8c"), QColor("#3d4754")));
+    p.drawPath(board);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(16, 28, Qt::white, QColor("#cfd8e3")));
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 6; ++col) {
+            p.drawRoundedRect(QRectF(3.5 + col * 4.3 + row * 1.2, 16.5 + row * 4.3, 3.4, 3.4), 0.8,
+                              0.8);
+        }
+    }
+    p.drawRoundedRect(QRectF(8, 25.2, 16, 2.8), 0.8, 0.8);
+}
+
 // The pictures the program carries but does not show: plain, quiet tiles.
 void iconSpare(QPainter& p, int number) {
     static const char* const tints[] = {"#8aa1b8", "#9c8ab8", "#8ab8a3", "#b8a38a",
@@ -439,7 +598,7 @@ Art programIcon(int size) {
 std::vector<Art> iconArt() {
     std::vector<Art> out;
     const QString list = "IMAGELIST";
-    for (int n = 1; n <= 18; ++n) {
+    for (int n = 1; n <= 24; ++n) {
         int size = n == 8 ? 24 : n == 10 ? 16 : n == 17 ? 48 : 32;
         std::function<void(QPainter&)> draw;
         switch (n) {
@@ -472,6 +631,24 @@ std::vector<Art> iconArt() {
                 break;
             case 18:
                 draw = iconUpgrade;
+                break;
+            case 19:
+                draw = iconHistory;
+                break;
+            case 20:
+                draw = iconMyWords;
+                break;
+            case 21:
+                draw = iconLargerText;
+                break;
+            case 22:
+                draw = iconSmallerText;
+                break;
+            case 23:
+                draw = iconSettings;
+                break;
+            case 24:
+                draw = iconKeyList;
                 break;
             default:
                 draw = [n](QPainter& p) { iconSpare(p, n); };

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/qt/main_ribbon.h"
 #include "app/qt/status_panels.h"
 #include "app/qt/text_area.h"
+#include "app/qt/text_zoom.h"
 #include "app/ribbon_commands.h"
 #include "core/file_io.h"
 #include "settings/ini.h"
@@ -212,6 +214,15 @@ TEST_F(MainWindow, KeysReachEveryCommand) {
         {QKeySequence(Qt::CTRL | Qt::Key_Comma), "settings"},
         {QKeySequence(Qt::CTRL | Qt::Key_D), "word database"},
         {QKeySequence(Qt::CTRL | Qt::Key_O), "open dialog"},
+        {QKeySequence(Qt::CTRL | Qt::Key_H), "history"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Slash), "key list"},
+    };
+    window->dialogs.history = [this](const History&) {
+        log.push_back("history");
+        return std::optional<HistoryEntry>{};
+    };
+    window->dialogs.keyList = [this](const std::vector<KeyListLine>&) {
+        log.push_back("key list");
     };
     for (const auto& [sequence, entry] : keys) {
         SCOPED_TRACE(entry);
@@ -349,7 +360,7 @@ TEST_F(MainWindow, TheCapsPanelIsSeenAtEveryWidth) {
 
 // The window cannot be made narrower or lower than the size at which its parts still stand
 // apart: the ribbon's title between the quick-access strip and the window buttons, its tabs and
-// groups, both captions and text areas, and the status bar's caps-lock panel.
+// groups, both captions and text areas, and the status bar's panels.
 TEST_F(MainWindow, AtItsMinimumSizeNothingOverlaps) {
     const QSize minimum = window->minimumSize();
     ASSERT_GT(minimum.width(), 0);
@@ -402,10 +413,53 @@ TEST_F(MainWindow, AtItsMinimumSizeNothingOverlaps) {
             }
         }
     }
-    EXPECT_GE(window->txtSource->height(), window->txtSource->fontMetrics().lineSpacing());
     QLabel* caps = window->StatusBar1->panel(4);
     EXPECT_EQ(caps->width(), surface::twipsToPixels(2540));
     EXPECT_LE(caps->geometry().right(), window->StatusBar1->width() - 1);
+}
+
+// At the smallest size each text area shows three whole lines and every status panel its whole
+// text, at the designed text size and at a larger one (the window grows with the text). The
+// build runs this again at a display scale of 200 %, where a line is rarely a whole number of
+// pixels.
+TEST_F(MainWindow, AtItsMinimumSizeEachAreaShowsThreeWholeLinesAndEveryPanel) {
+    const std::string fiveLines = "satu\r\ndua\r\ntiga\r\nempat\r\nlima";
+    window->setSourceText(fiveLines);
+    window->setTargetText(fiveLines);
+    for (int percent : {100, 200}) {
+        SCOPED_TRACE(percent);
+        while (window->zoom->percent() < percent) {
+            window->zoom->zoomIn();
+        }
+        ASSERT_EQ(window->zoom->percent(), percent);
+        window->resize(100, 100);
+        ASSERT_EQ(window->size(), window->minimumSize());
+        for (TextArea* area : {window->txtSource, window->txtTranslate}) {
+            SCOPED_TRACE(area->objectName().toStdString());
+            area->moveCursor(QTextCursor::Start);
+            QTextCursor third(area->document()->findBlockByNumber(2));
+            EXPECT_LE(area->cursorRect(third).bottom(), area->viewport()->height() - 1)
+                << "the third line is cut";
+            EXPECT_EQ(area->cursorRect(QTextCursor(area->document()->firstBlock())).top(),
+                      area->cursorRect(area->textCursor()).top());
+        }
+        for (const char* direction : {"Indonesia - Lampung", "Lampung - Indonesia"}) {
+            window->setDirectionPanel(direction, "");
+            for (int i = 1; i <= 4; ++i) {
+                QLabel* panel = window->StatusBar1->panel(i);
+                SCOPED_TRACE(panel->text().toStdString());
+                EXPECT_TRUE(panel->isVisible());
+                EXPECT_GE(panel->contentsRect().width(),
+                          panel->fontMetrics().horizontalAdvance(panel->text()) + panel->indent())
+                    << "the panel's text is cut";
+                EXPECT_LE(panel->geometry().right(), window->StatusBar1->width() - 1);
+            }
+        }
+    }
+    // Back to the designed text size, the window may be as small as before.
+    window->zoom->reset();
+    window->resize(100, 100);
+    EXPECT_LT(window->height(), 400);
 }
 
 // At a high display scale the designed size can pass a small screen: the window is made to fit,
