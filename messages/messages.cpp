@@ -201,6 +201,7 @@ constexpr Wording kWordings[] = {
      "; gambar tema tetap dimuat tanpa folder itu"},
     {Message::titleInformation, "", "Information", "Informasi"},
     {Message::titleNotice, "", "Notice", "Pemberitahuan"},
+    {Message::titleSettings, "", "Settings", "Pengaturan"},
     {Message::directionHint, "language", "Written in {language}? Press F6",
      "Berbahasa {language}? Tekan F6"},
     {Message::directionHintToolTip, "language here",

@@ -117,6 +117,7 @@ enum class Message {
     temporaryFolderBypassed,
     titleInformation,
     titleNotice,
+    titleSettings,
     directionHint,
     directionHintToolTip,
     // The command-line tool.
