@@ -167,6 +167,10 @@ constexpr Wording kWordings[] = {
      "Riwayat terjemahan tidak dapat disimpan: {reason}"},
     {Message::historyNotSaved, "",
      "the translation history cannot be saved:", "Riwayat terjemahan tidak dapat disimpan:"},
+    {Message::historyListEmpty, "", "The history is still empty", "Riwayat masih kosong"},
+    {Message::historyListCount, "count", "{count} translations", "{count} terjemahan"},
+    {Message::historyTextLength, "characters", "({characters} characters)",
+     "({characters} karakter)"},
 #ifdef _WIN32
     // Windows keeps a user's files under %APPDATA% and ignores the XDG variables.
     {Message::userDataFolderUnknown, "",

@@ -102,6 +102,10 @@ enum class Message {
     historyStartsAgain,
     historyNotSavedBecause,
     historyNotSaved,
+    // The history window.
+    historyListEmpty,
+    historyListCount,
+    historyTextLength,
     userDataFolderUnknown,
     // The main window.
     sourceLimitReached,
