@@ -102,8 +102,7 @@ std::string historyToolTip(const std::string& utf8) {
     appendUtf8(tip, kEllipsis);
     const std::string characters = grouped(text.size());
     return tip + "\n\n" +
-           messageText(Message::historyTextLength, Audience::window,
-                       {{"characters", characters}});
+           messageText(Message::historyTextLength, Audience::window, {{"characters", characters}});
 }
 
 HistoryController::HistoryController(HistoryView& view, const History& history,
@@ -123,10 +122,10 @@ void HistoryController::search(const std::string& text) {
     view_.showRows(rows);
     view_.setUseEnabled(!shown_.empty());
     const std::string count = std::to_string(shown_.size());
-    view_.setCount(shown_.empty() && text.empty()
-                       ? messageText(Message::historyListEmpty, Audience::window)
-                       : messageText(Message::historyListCount, Audience::window,
-                                     {{"count", count}}));
+    view_.setCount(
+        shown_.empty() && text.empty()
+            ? messageText(Message::historyListEmpty, Audience::window)
+            : messageText(Message::historyListCount, Audience::window, {{"count", count}}));
 }
 
 void HistoryController::rowChosen(std::optional<std::size_t> row) {

@@ -224,7 +224,7 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
     }
     if (word) {
         // Only when the pointer is on the word itself, not beside it or below the last line.
-        const int from = int(QString::fromUtf8(utf8.data(), qsizetype(word->offset)).size());
+        const int from = int(qtFromUtf8(std::string_view(utf8).substr(0, word->offset)).size());
         const int to = from + int(qtFromUtf8(utf8.substr(word->offset, word->length)).size());
         QTextCursor start(block);
         start.setPosition(block.position() + from);
