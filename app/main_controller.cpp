@@ -7,16 +7,13 @@
 #include "app/word_hints.h"
 #include "core/file_io.h"
 #include "core/utf8.h"
+#include "core/utf8_path.h"
 #include "engine/pass_problem.h"
 #include "engine/unknown_marks.h"
 #include "userdata/document.h"
 
 namespace tarvo {
 namespace {
-
-std::filesystem::path pathFromUtf8(const std::string& name) {
-    return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
 
 // At most this many notices about the user's word list go into one message.
 constexpr std::size_t kNoticesShown = 10;

@@ -3,16 +3,12 @@
 #include <chrono>
 
 #include "core/file_io.h"
+#include "core/utf8_path.h"
 #include "engine/direction.h"
 #include "messages/messages.h"
 
 namespace tarvo {
 namespace {
-
-std::string utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 std::string windowText(Message message, std::initializer_list<MessageField> fields = {}) {
     return messageText(message, Audience::window, fields);
@@ -46,7 +42,7 @@ void TranslationHistory::load() {
 }
 
 void TranslationHistory::tellAbout(const History::LoadReport& report) {
-    const std::string file = utf8(history_.file());
+    const std::string file = utf8FromPath(history_.file());
     switch (report.outcome) {
         case History::LoadReport::Outcome::loaded:
         case History::LoadReport::Outcome::missing:
@@ -67,7 +63,7 @@ void TranslationHistory::tellAbout(const History::LoadReport& report) {
             } else {
                 tell_(messageLines(
                     {windowText(Message::historyDamagedSetAside, {{"reason", report.reason}}),
-                     utf8(report.setAside), windowText(Message::historyStartsAgain)}));
+                     utf8FromPath(report.setAside), windowText(Message::historyStartsAgain)}));
             }
             return;
     }
@@ -103,7 +99,7 @@ void TranslationHistory::record(HistoryEntry entry) {
     } catch (const FileError& error) {
         if (!toldNotSaved_) {
             toldNotSaved_ = true;
-            tell_(messageLines({windowText(Message::historyNotSaved), utf8(history_.file()),
+            tell_(messageLines({windowText(Message::historyNotSaved), utf8FromPath(history_.file()),
                                 fileProblemText(error, Audience::window)}));
         }
     }

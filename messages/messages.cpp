@@ -167,6 +167,10 @@ constexpr Wording kWordings[] = {
      "Riwayat terjemahan tidak dapat disimpan: {reason}"},
     {Message::historyNotSaved, "",
      "the translation history cannot be saved:", "Riwayat terjemahan tidak dapat disimpan:"},
+    {Message::historyListEmpty, "", "The history is still empty", "Riwayat masih kosong"},
+    {Message::historyListCount, "count", "{count} translations", "{count} terjemahan"},
+    {Message::historyTextLength, "characters", "({characters} characters)",
+     "({characters} karakter)"},
 #ifdef _WIN32
     // Windows keeps a user's files under %APPDATA% and ignores the XDG variables.
     {Message::userDataFolderUnknown, "",
@@ -201,6 +205,7 @@ constexpr Wording kWordings[] = {
      "; gambar tema tetap dimuat tanpa folder itu"},
     {Message::titleInformation, "", "Information", "Informasi"},
     {Message::titleNotice, "", "Notice", "Pemberitahuan"},
+    {Message::titleSettings, "", "Settings", "Pengaturan"},
     {Message::directionHint, "language", "Written in {language}? Press F6",
      "Berbahasa {language}? Tekan F6"},
     {Message::directionHintToolTip, "language here",

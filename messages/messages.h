@@ -102,6 +102,10 @@ enum class Message {
     historyStartsAgain,
     historyNotSavedBecause,
     historyNotSaved,
+    // The history window.
+    historyListEmpty,
+    historyListCount,
+    historyTextLength,
     userDataFolderUnknown,
     // The main window.
     sourceLimitReached,
@@ -117,6 +121,7 @@ enum class Message {
     temporaryFolderBypassed,
     titleInformation,
     titleNotice,
+    titleSettings,
     directionHint,
     directionHintToolTip,
     // The command-line tool.

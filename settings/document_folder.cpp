@@ -18,11 +18,6 @@ bool isFolder(const std::filesystem::path& path) {
     return !path.empty() && path.is_absolute() && std::filesystem::is_directory(path, error);
 }
 
-std::string utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
 std::filesystem::path documentDialogFolder(const std::filesystem::path& remembered,
@@ -39,7 +34,7 @@ std::filesystem::path documentDialogFolder(const std::filesystem::path& remember
 std::filesystem::path rememberedDocumentFolder(const std::filesystem::path& settingsFile) {
     try {
         const std::string value = ReadINI(utf8FromPath(settingsFile), kSection, kKey);
-        return std::filesystem::path(std::u8string(value.begin(), value.end()));
+        return pathFromUtf8(value);
     } catch (const FileError&) {
         return {};
     }
@@ -53,7 +48,7 @@ bool rememberDocumentFolder(const std::filesystem::path& settingsFile,
         return true;
     }
     try {
-        WriteINI(utf8FromPath(settingsFile), kSection, kKey, utf8(folder));
+        WriteINI(utf8FromPath(settingsFile), kSection, kKey, utf8FromPath(folder));
         return true;
     } catch (const FileError&) {
         return false;

@@ -64,7 +64,7 @@ UserEnvironment currentUserEnvironment() {
 #else
     environment.xdgConfigHome = environmentValue("XDG_CONFIG_HOME");
     // The same home the user's data folder is found in.
-    environment.home = homeFolder().string();
+    environment.home = utf8FromPath(homeFolder());
 #endif
     return environment;
 }

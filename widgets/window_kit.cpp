@@ -10,6 +10,7 @@
 
 #include "resources/artwork/artwork.h"
 #include "surface/twips.h"
+#include "widgets/qt_text.h"
 
 namespace tarvo {
 
@@ -76,8 +77,8 @@ QString plainToolTip(const QString& text) {
 }
 
 void describe(QWidget* widget, const char* name, const char* description) {
-    widget->setAccessibleName(QString::fromUtf8(name));
-    widget->setAccessibleDescription(QString::fromUtf8(description));
+    widget->setAccessibleName(qtFromUtf8(name));
+    widget->setAccessibleDescription(qtFromUtf8(description));
 }
 
 void centreOnScreen(QWidget* window) {

@@ -40,6 +40,7 @@
 #include "surface/twips.h"
 #include "userdata/user_files.h"
 #include "userdata/user_words.h"
+#include "widgets/qt_text.h"
 #include "widgets/window_kit.h"
 
 namespace tarvo {
@@ -51,10 +52,6 @@ using surface::twipsToPixels;
 constexpr float kInnerWidth = 9930;
 constexpr float kInnerHeight = 7020;
 
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The user's settings file, made from the delivered copy the first time. A failure here is not
 // told at start: the settings window reports the file when it is opened.
 std::filesystem::path perUserSettings(const std::filesystem::path& programFolder) {
@@ -65,11 +62,6 @@ std::filesystem::path perUserSettings(const std::filesystem::path& programFolder
     } catch (const FileError&) {
     }
     return file;
-}
-
-std::filesystem::path fromQString(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 std::filesystem::path findWordList(std::string& error) {
@@ -108,7 +100,7 @@ Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbo
       controller_(*this, dictionariesIn(programFolder_), userWordsAt(wordList_)) {
     setObjectName(QStringLiteral("Form1"));
     // The ribbon draws the caption; the window keeps it for the task bar and window lists.
-    setWindowTitle(fromUtf8(mainRibbonSetup().caption));
+    setWindowTitle(qtFromUtf8(mainRibbonSetup().caption));
     setWindowIcon(tarvo::windowIcon(1));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -421,16 +413,16 @@ void Form1::markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) {
 }
 
 void Form1::setDirectionPanel(const std::string& text, const std::string& toolTip) {
-    StatusBar1->panel(1)->setText(fromUtf8(text));
-    StatusBar1->panel(1)->setToolTip(fromUtf8(toolTip));
+    StatusBar1->panel(1)->setText(qtFromUtf8(text));
+    StatusBar1->panel(1)->setToolTip(qtFromUtf8(toolTip));
 }
 
 void Form1::setCounterPanel(const std::string& text) {
-    StatusBar1->panel(3)->setText(fromUtf8(text));
+    StatusBar1->panel(3)->setText(qtFromUtf8(text));
 }
 
 void Form1::showDirectionHint(const std::string& text, const std::string& toolTip) {
-    StatusBar1->showHint(fromUtf8(text), fromUtf8(toolTip));
+    StatusBar1->showHint(qtFromUtf8(text), qtFromUtf8(toolTip));
 }
 
 void Form1::showMessage(const std::string& text, const std::string& title) {
@@ -461,8 +453,7 @@ std::string Form1::rememberFolderOf(std::string name) {
     if (!name.empty()) {
         // Only a convenience: a folder that cannot be remembered leaves the next dialog in the
         // documents folder, and the settings window reports a settings file it cannot write.
-        rememberDocumentFolder(settingsFile_,
-                               std::filesystem::path(std::u8string(name.begin(), name.end())));
+        rememberDocumentFolder(settingsFile_, pathFromUtf8(name));
     }
     return name;
 }
@@ -470,8 +461,8 @@ std::string Form1::rememberFolderOf(std::string name) {
 std::filesystem::path Form1::documentDialogStart() const {
     return documentDialogFolder(
         rememberedDocumentFolder(settingsFile_),
-        fromQString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
-        fromQString(QDir::homePath()));
+        pathFromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+        pathFromQt(QDir::homePath()));
 }
 
 FileType Form1::chosenFileType() const {
@@ -483,9 +474,7 @@ std::string Form1::askFileName(bool save) {
     const QString plainText = QStringLiteral("Teks biasa (*.txt)");
     QFileDialog dialog(this);
     dialog.setNameFilters({documents, plainText});
-    const std::u8string start = documentDialogStart().u8string();
-    dialog.setDirectory(
-        QString::fromUtf8(reinterpret_cast<const char*>(start.data()), qsizetype(start.size())));
+    dialog.setDirectory(qtFromPath(documentDialogStart()));
     dialog.selectFile(QString());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -1,15 +1,9 @@
 #include "app/qt/text_model.h"
 
+#include "widgets/qt_text.h"
 #include "widgets/window_kit.h"
 
 namespace tarvo {
-namespace {
-
-bool isLineBreak(QChar c) {
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n' || c == u'\r';
-}
-
-}  // namespace
 
 std::string modelText(const QString& text) {
     // The stretches between line breaks are taken whole: a long document is converted at every
@@ -18,14 +12,12 @@ std::string modelText(const QString& text) {
     out.reserve(text.size() + 8);
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!isLineBreak(c)) {
+        const qsizetype lineBreak = lineBreakAt(text, i);
+        if (lineBreak == 0) {
             continue;
         }
         out += QStringView(text).sliced(from, i - from);
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            ++i;
-        }
+        i += lineBreak - 1;
         out += QLatin1String("\r\n");
         from = i + 1;
     }
@@ -40,13 +32,10 @@ QString qtText(const std::string& text) {
 qsizetype modelLength(const QString& text) {
     qsizetype length = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (isLineBreak(c)) {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-                ++i;
-            }
+        if (const qsizetype lineBreak = lineBreakAt(text, i)) {
+            i += lineBreak - 1;
             length += 2;
-        } else if (!c.isLowSurrogate()) {
+        } else if (!text[i].isLowSurrogate()) {
             ++length;
         }
     }
@@ -60,11 +49,9 @@ QString fittingPrefix(const QString& text, qsizetype room) {
         const QChar c = text[i];
         qsizetype units = 1;
         qsizetype cost = 1;
-        if (isLineBreak(c)) {
+        if (const qsizetype lineBreak = lineBreakAt(text, i)) {
             cost = 2;
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-                units = 2;
-            }
+            units = lineBreak;
         } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             units = 2;
         }

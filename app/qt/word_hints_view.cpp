@@ -11,13 +11,10 @@
 #include <string>
 
 #include "app/qt/text_model.h"
+#include "widgets/qt_text.h"
 
 namespace tarvo {
 namespace {
-
-bool isLineBreak(QChar c) {
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n' || c == u'\r';
-}
 
 // The document position of every character boundary of `raw`, with the byte offset it has in
 // the model's text (UTF-8, a line break as CR LF).
@@ -33,9 +30,9 @@ std::vector<Boundary> boundariesOf(const QString& raw) {
     while (i < raw.size()) {
         boundaries.push_back({bytes, int(i)});
         const QChar c = raw[i];
-        if (isLineBreak(c)) {
+        if (const qsizetype lineBreak = lineBreakAt(raw, i)) {
             bytes += 2;
-            i += c == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n' ? 2 : 1;
+            i += lineBreak;
         } else if (c.isHighSurrogate() && i + 1 < raw.size() && raw[i + 1].isLowSurrogate()) {
             bytes += 4;
             i += 2;
@@ -56,10 +53,6 @@ std::optional<int> positionOf(const std::vector<Boundary>& boundaries, std::size
         return std::nullopt;
     }
     return at->position;
-}
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // Rich text, so that nothing the user wrote is taken for markup, with the lines kept as they are:
@@ -231,8 +224,8 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
     }
     if (word) {
         // Only when the pointer is on the word itself, not beside it or below the last line.
-        const int from = int(QString::fromUtf8(utf8.data(), qsizetype(word->offset)).size());
-        const int to = from + int(fromUtf8(utf8.substr(word->offset, word->length)).size());
+        const int from = int(qtFromUtf8(std::string_view(utf8).substr(0, word->offset)).size());
+        const int to = from + int(qtFromUtf8(utf8.substr(word->offset, word->length)).size());
         QTextCursor start(block);
         start.setPosition(block.position() + from);
         QTextCursor end(block);
@@ -256,20 +249,20 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
             const auto mark = std::lower_bound(marks_.begin(), marks_.end(), position,
                                                [](const Mark& m, int at) { return m.from < at; });
             if (area == target_ && mark != marks_.end() && mark->from == position) {
-                parts
-                    << QStringLiteral("%1: tidak dikenal, tidak diterjemahkan").arg(fromUtf8(text));
+                parts << QStringLiteral("%1: tidak dikenal, tidak diterjemahkan")
+                             .arg(qtFromUtf8(text));
             }
             const std::string details = details_.toolTipFor(text, likely);
             if (!details.empty()) {
-                parts << fromUtf8(details);
+                parts << qtFromUtf8(details);
             }
         }
     }
     if (area == target_ && !marks_.empty()) {
-        parts << fromUtf8(unknownWordsToolTip(marks_.size()));
+        parts << qtFromUtf8(unknownWordsToolTip(marks_.size()));
     }
     if (area == target_ && leftOut_) {
-        parts << fromUtf8(unknownWordsLeftOutToolTip(kMarkedTranslationBytes));
+        parts << qtFromUtf8(unknownWordsLeftOutToolTip(kMarkedTranslationBytes));
     }
     hint.text = parts.join(QStringLiteral("\n\n"));
     return hint;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "surface/qt/colour.h"
+#include "widgets/qt_text.h"
 #include "widgets/window_kit.h"
 
 namespace tarvo {
@@ -18,7 +19,7 @@ namespace tarvo {
 namespace {
 
 QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return qtFromUtf8(text);
 }
 
 }  // namespace

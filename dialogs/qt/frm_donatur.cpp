@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "widgets/qt_text.h"
 #include "widgets/window_kit.h"
 
 namespace tarvo {
@@ -35,14 +36,13 @@ FrmDonatur::FrmDonatur(const ProductTexts& texts, QWidget* parent)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;
     };
-    label(QStringLiteral("Label1_0"), QString::fromUtf8(kProductTitle.data(), kProductTitle.size()),
-          twipsRect(1320, 240, 2805, 285), true);
+    label(QStringLiteral("Label1_0"), qtFromUtf8(kProductTitle), twipsRect(1320, 240, 2805, 285),
+          true);
     label(QStringLiteral("Label1_3"), displayText(texts.notice), twipsRect(1320, 510, 3195, 315),
           false);
     label(QStringLiteral("Label1_1"), QStringLiteral("Deskripsi"), twipsRect(270, 1050, 2475, 285),
           true);
-    label(QStringLiteral("Label1_2"),
-          QString::fromUtf8(kProductDescription.data(), kProductDescription.size()),
+    label(QStringLiteral("Label1_2"), qtFromUtf8(kProductDescription),
           twipsRect(270, 1320, 3915, 675), false)
         ->setWordWrap(true);
     label(QStringLiteral("Label1_5"), QStringLiteral("Hubungi Kami"),

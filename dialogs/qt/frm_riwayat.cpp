@@ -7,49 +7,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "widgets/qt_text.h"
 #include "widgets/window_kit.h"
 
 namespace tarvo {
-namespace {
-
-// A list row shows one line of each text; the whole text comes back when the entry is used.
-QString firstLine(const std::string& utf8) {
-    QString text = QString::fromStdString(utf8);
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    constexpr int kShown = 80;
-    return text.size() > kShown ? text.left(kShown) + QChar(0x2026) : text;
-}
-
-// The tool tip shows the whole of a short text; of a long one its start and how long it is, so
-// the tip stays on the screen.
-QString toolTipOf(const std::string& utf8) {
-    constexpr qsizetype kShown = 500;
-    const QString text = displayText(utf8);
-    if (text.size() <= kShown) {
-        return plainToolTip(text);
-    }
-    const qsizetype cut = text[kShown - 1].isHighSurrogate() ? kShown - 1 : kShown;
-    return plainToolTip(text.left(cut) + QChar(0x2026) + QStringLiteral("\n\n(") +
-                        QLocale(QLocale::Indonesian).toString(text.toUcs4().size()) +
-                        QStringLiteral(" karakter)"));
-}
-
-QString directionName(const std::string& flag) {
-    return flag == "0" ? QStringLiteral("Indonesia-Lampung") : QStringLiteral("Lampung-Indonesia");
-}
-
-}  // namespace
 
 FrmRiwayat::FrmRiwayat(const History& history, std::function<void(const HistoryEntry&)> use,
                        QWidget* parent)
-    : QDialog(parent), history_(&history), use_(std::move(use)) {
+    : QDialog(parent), controller_(*this, history, std::move(use)) {
     setObjectName(QStringLiteral("frmRiwayat"));
     setWindowTitle(QStringLiteral("Riwayat Terjemahan"));
     resize(640, 400);
@@ -98,13 +67,16 @@ FrmRiwayat::FrmRiwayat(const History& history, std::function<void(const HistoryE
     layout->addWidget(lstRiwayat, 1);
     layout->addLayout(bottom);
 
-    connect(txtCari, &QLineEdit::textChanged, this, [this] { fill(); });
+    connect(txtCari, &QLineEdit::textChanged, this,
+            [this](const QString& text) { controller_.search(utf8FromQt(text)); });
     // The arrows move through the list while typing, so Enter takes the entry chosen.
     txtCari->installEventFilter(this);
-    connect(lstRiwayat, &QTreeWidget::itemDoubleClicked, this, [this] { useSelected(); });
-    connect(lstRiwayat, &QTreeWidget::currentItemChanged, this,
-            [this] { cmdPakai->setEnabled(lstRiwayat->currentItem() != nullptr); });
-    connect(cmdPakai, &QPushButton::clicked, this, [this] { useSelected(); });
+    connect(lstRiwayat, &QTreeWidget::itemDoubleClicked, this, [this] { controller_.use(); });
+    connect(lstRiwayat, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        const int row = current == nullptr ? -1 : lstRiwayat->indexOfTopLevelItem(current);
+        controller_.rowChosen(row < 0 ? std::nullopt : std::optional<std::size_t>(row));
+    });
+    connect(cmdPakai, &QPushButton::clicked, this, [this] { controller_.use(); });
     connect(cmdTutup, &QPushButton::clicked, this, &QDialog::reject);
     describe(this, "Riwayat Terjemahan", "Terjemahan terdahulu yang dapat dicari dan dipakai lagi");
     describe(search, "Cari", "Judul kotak pencarian");
@@ -114,36 +86,41 @@ FrmRiwayat::FrmRiwayat(const History& history, std::function<void(const HistoryE
     setTabOrder(txtCari, lstRiwayat);
     setTabOrder(lstRiwayat, cmdPakai);
     setTabOrder(cmdPakai, cmdTutup);
-    fill();
+    controller_.search({});
     txtCari->setFocus();
     if (parent != nullptr) {
         centreOnOwner(this, parent->window());
     }
 }
 
-void FrmRiwayat::fill() {
-    shown_ = history_->search(txtCari->text().toStdString());
+void FrmRiwayat::showRows(const std::vector<HistoryRow>& rows) {
     lstRiwayat->clear();
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        const HistoryEntry& entry = shown_[i];
+    for (const HistoryRow& entry : rows) {
         auto* row = new QTreeWidgetItem(lstRiwayat);
         row->setText(
             0,
             QDateTime::fromSecsSinceEpoch(entry.time).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-        row->setText(1, directionName(entry.directionFlag));
-        row->setText(2, firstLine(entry.source));
-        row->setText(3, firstLine(entry.translation));
-        row->setToolTip(2, toolTipOf(entry.source));
-        row->setToolTip(3, toolTipOf(entry.translation));
-        row->setData(0, Qt::UserRole, int(i));
+        row->setText(1, qtFromUtf8(entry.direction));
+        row->setText(2, qtFromUtf8(entry.source));
+        row->setText(3, qtFromUtf8(entry.translation));
+        row->setToolTip(2, plainToolTip(displayText(entry.sourceToolTip)));
+        row->setToolTip(3, plainToolTip(displayText(entry.translationToolTip)));
     }
-    if (!shown_.empty()) {
+    if (!rows.empty()) {
         lstRiwayat->setCurrentItem(lstRiwayat->topLevelItem(0));
     }
-    cmdPakai->setEnabled(!shown_.empty());
-    lblJumlah->setText(shown_.empty() && txtCari->text().isEmpty()
-                           ? QStringLiteral("Riwayat masih kosong")
-                           : QStringLiteral("%1 terjemahan").arg(shown_.size()));
+}
+
+void FrmRiwayat::setCount(const std::string& text) {
+    lblJumlah->setText(qtFromUtf8(text));
+}
+
+void FrmRiwayat::setUseEnabled(bool enabled) {
+    cmdPakai->setEnabled(enabled);
+}
+
+void FrmRiwayat::closeUsed() {
+    accept();
 }
 
 bool FrmRiwayat::eventFilter(QObject* watched, QEvent* event) {
@@ -160,22 +137,6 @@ bool FrmRiwayat::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void FrmRiwayat::useSelected() {
-    const QTreeWidgetItem* row = lstRiwayat->currentItem();
-    if (row == nullptr) {
-        return;
-    }
-    const int index = row->data(0, Qt::UserRole).toInt();
-    if (index < 0 || std::size_t(index) >= shown_.size()) {
-        return;
-    }
-    const HistoryEntry entry = shown_[std::size_t(index)];
-    accept();
-    if (use_) {
-        use_(entry);
-    }
 }
 
 }  // namespace tarvo

@@ -2,8 +2,9 @@
 
 #include <QDialog>
 #include <functional>
-#include <vector>
 
+#include "dialogs/history_controller.h"
+#include "dialogs/history_view.h"
 #include "userdata/history.h"
 
 class QLabel;
@@ -14,8 +15,9 @@ class QTreeWidget;
 namespace tarvo {
 
 // The history window: the user's past translations, newest first, searched as one types;
-// "Pakai" (or Enter, or a double click) brings the chosen one back into the main window.
-class FrmRiwayat : public QDialog {
+// "Pakai" (or Enter, or a double click) brings the chosen one back into the main window. It only
+// shows things and forwards events; the behaviour lives in its HistoryController.
+class FrmRiwayat : public QDialog, public HistoryView {
 public:
     // `use` receives the chosen entry; the window then closes.
     FrmRiwayat(const History& history, std::function<void(const HistoryEntry&)> use,
@@ -27,16 +29,17 @@ public:
     QPushButton* cmdPakai = nullptr;
     QPushButton* cmdTutup = nullptr;
 
+    // HistoryView.
+    void showRows(const std::vector<HistoryRow>& rows) override;
+    void setCount(const std::string& text) override;
+    void setUseEnabled(bool enabled) override;
+    void closeUsed() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fill();
-    void useSelected();
-
-    const History* history_;
-    std::function<void(const HistoryEntry&)> use_;
-    std::vector<HistoryEntry> shown_;
+    HistoryController controller_;
 };
 
 }  // namespace tarvo

@@ -6,32 +6,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/file_io.h"
-#include "core/utf8_path.h"
-#include "messages/messages.h"
-#include "settings/ini.h"
+#include "widgets/qt_text.h"
 #include "widgets/window_kit.h"
 
 namespace tarvo {
-namespace {
-
-std::string describeFailure(Message what, const FileError& error) {
-    return messageLines({messageText(what, Audience::window), utf8FromPath(error.path()),
-                         fileProblemText(error, Audience::window)});
-}
-
-}  // namespace
 
 FrmPengaturan::FrmPengaturan(std::string settingsPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      path_(std::move(settingsPath)) {
+      controller_(*this, std::move(settingsPath)) {
     setObjectName(QStringLiteral("frmPengaturan"));
     setWindowTitle(QStringLiteral("Pengaturan"));
     setWindowIcon(tarvo::windowIcon(1));
     setFixedSize(twipsRect(0, 0, 4530, 2655).size());
     setFont(designedFont(QStringLiteral("Tahoma"), 8.25));
-    showMessage = [this](const std::string& text, const std::string& title) {
+    tellUser = [this](const std::string& text, const std::string& title) {
         informUser(this, text, title);
     };
 
@@ -39,7 +28,7 @@ FrmPengaturan::FrmPengaturan(std::string settingsPath, QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(3150, 2100, 1305, 435));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { controller_.save(); });
 
     auto* frame1 = new QGroupBox(QStringLiteral(" Bahasa"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -106,30 +95,39 @@ FrmPengaturan::FrmPengaturan(std::string settingsPath, QWidget* parent)
 }
 
 void FrmPengaturan::load() {
-    cboDialek->clear();
-    cboDialek->addItem(QStringLiteral("Indonesia-Lampung"));
-    cboDialek->setCurrentIndex(0);
-    fitDialectList();
-    // The first option of each group shows the value read, whichever option is selected.
-    try {
-        OpBahasa[0]->setText(QString::fromStdString(ReadINI(path_, "Bahasa", "Bahasa")));
-        OpDialek[0]->setText(QString::fromStdString(ReadINI(path_, "Dialek", "Dialek")));
-    } catch (const FileError& error) {
-        OpBahasa[0]->setText({});
-        OpDialek[0]->setText({});
-        showMessage(describeFailure(Message::settingsNotRead, error), "Pengaturan");
-    }
+    controller_.load();
 }
 
-void FrmPengaturan::save() {
-    try {
-        WriteINI(path_, "Bahasa", "Bahasa", OpBahasa[0]->text().toStdString());
-        WriteINI(path_, "Dialek", "Dialek", OpDialek[0]->text().toStdString());
-    } catch (const FileError& error) {
-        // The window stays open, so the choice is not lost and the user can try again.
-        showMessage(describeFailure(Message::settingsNotSaved, error), "Pengaturan");
-        return;
+void FrmPengaturan::setDialects(const std::vector<std::string>& names, int selected) {
+    cboDialek->clear();
+    for (const std::string& name : names) {
+        cboDialek->addItem(qtFromUtf8(name));
     }
+    cboDialek->setCurrentIndex(selected);
+    fitDialectList();
+}
+
+std::string FrmPengaturan::languageCaption() const {
+    return utf8FromQt(OpBahasa[0]->text());
+}
+
+void FrmPengaturan::setLanguageCaption(const std::string& text) {
+    OpBahasa[0]->setText(qtFromUtf8(text));
+}
+
+std::string FrmPengaturan::dialectCaption() const {
+    return utf8FromQt(OpDialek[0]->text());
+}
+
+void FrmPengaturan::setDialectCaption(const std::string& text) {
+    OpDialek[0]->setText(qtFromUtf8(text));
+}
+
+void FrmPengaturan::showMessage(const std::string& text, const std::string& title) {
+    tellUser(text, title);
+}
+
+void FrmPengaturan::closeSaved() {
     accept();
 }
 

@@ -11,14 +11,11 @@
 #include <cmath>
 
 #include "surface/error_text.h"
+#include "widgets/qt_text.h"
 
 namespace tarvo::surface {
 
 namespace {
-
-QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
 
 int buttonNumber(Qt::MouseButton button) {
     switch (button) {
@@ -46,7 +43,7 @@ QRectF pixels(float left, float top, float width, float height) {
 }  // namespace
 
 QFont toQFont(const Font& font) {
-    QFont result(QString::fromStdString(font.name));
+    QFont result(qtFromUtf8(font.name));
     result.setStyleHint(QFont::SansSerif);
     if (!QFontInfo(result).exactMatch()) {
         // Keep the look close without the named font: the system's sans-serif face.
@@ -60,7 +57,7 @@ QFont toQFont(const Font& font) {
 
 float QtTextMetrics::lineWidth(const Font& font, std::string_view line) const {
     QFontMetricsF metrics(toQFont(font));
-    return float(std::ceil(metrics.horizontalAdvance(text(line)))) * kTwipsPerPixel;
+    return float(std::ceil(metrics.horizontalAdvance(qtFromUtf8(line)))) * kTwipsPerPixel;
 }
 
 float QtTextMetrics::lineHeight(const Font& font) const {
@@ -183,7 +180,7 @@ void SurfaceWidget::paintContent(QPainter& painter, const Element& element, cons
     }
     float y = float(box.top());
     for (std::string_view line : captionLines(element.caption())) {
-        painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), flags, text(line));
+        painter.drawText(QRectF(box.left(), y, box.width(), lineHeight), flags, qtFromUtf8(line));
         y += lineHeight;
     }
 }
@@ -233,8 +230,7 @@ bool SurfaceWidget::event(QEvent* event) {
             const QRect area =
                 pixels(element->left(), element->top(), element->width(), element->height())
                     .toAlignedRect();
-            QToolTip::showText(help->globalPos(), QString::fromStdString(element->toolTip()), this,
-                               area);
+            QToolTip::showText(help->globalPos(), qtFromUtf8(element->toolTip()), this, area);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -252,7 +248,7 @@ void SurfaceWidget::deliver(const std::function<void()>& pointerEvent) {
     } catch (const std::exception& error) {
         // Shown without a nested event loop, so the failed event is over before the user reads.
         const std::string told = "Perintah tidak dapat dijalankan: " + errorText(error);
-        auto* box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(), text(told),
+        auto* box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(), qtFromUtf8(told),
                                     QMessageBox::Ok, window());
         box->setTextFormat(Qt::PlainText);  // the reason may name a file
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -21,7 +21,7 @@ using testing::TempFolder;
 
 struct SettingsWindow {
     explicit SettingsWindow(const std::filesystem::path& path) : window(path.string()) {
-        window.showMessage = [this](const std::string& text, const std::string& title) {
+        window.tellUser = [this](const std::string& text, const std::string& title) {
             messages.push_back(title + ": " + text);
         };
         window.load();
