@@ -2,6 +2,7 @@
 
 #include "app/command_keys.h"
 #include "app/main_controller.h"
+#include "app/ribbon_bar_target.h"
 #include "resources/artwork/artwork.h"
 #include "ribbon/qt/ribbon_accessible.h"
 
@@ -67,7 +68,8 @@ void MainRibbon::configure(MainController& controller,
     events.CustomClick = [&controller] { controller.ribbonCustomClick({}, {}); };
     RibbonSetup setup = mainRibbonSetup();
     setup.theme = theme;
-    configureRibbon(*this, setup, onError);
+    RibbonBarTarget target(*bar_, images_);
+    configureRibbon(target, setup, onError);
     // The main-menu button is no item of the set-up; its tool tip names its key all the same.
     bar_->controls().ButtonRibbon->setToolTip(toolTipWithKey("Donasi", Command::Donation));
 }
@@ -75,47 +77,6 @@ void MainRibbon::configure(MainController& controller,
 // The ribbon sizes its surface to the window's width; the widget follows the surface.
 void MainRibbon::resize() {
     bar_->Resize();
-}
-
-void MainRibbon::setTheme(int theme) {
-    bar_->Theme(theme);
-}
-
-void MainRibbon::attachImageList() {
-    bar_->ImageList(&images_);
-}
-
-void MainRibbon::setIcon(int picture) {
-    bar_->Icon(std::int16_t(picture));
-}
-
-void MainRibbon::setCaption(const std::string& caption) {
-    bar_->Caption(caption);
-}
-
-void MainRibbon::setShowCustomMenu(bool show) {
-    bar_->ShowCustomMenu(show);
-}
-
-void MainRibbon::addTopButton(const RibbonTopButtonItem& item) {
-    bar_->AddTopButton(item.id, item.caption, std::int16_t(item.picture));
-}
-
-void MainRibbon::addTab(const RibbonTabItem& item) {
-    bar_->AddTab(item.id, item.caption);
-}
-
-void MainRibbon::addCat(const RibbonGroupItem& item) {
-    bar_->AddCat(item.id, item.tab, item.caption, item.dialogButton);
-}
-
-void MainRibbon::addButton(const RibbonButtonItem& item) {
-    bar_->AddButton(item.id, item.group, item.caption, std::int16_t(item.picture), item.more,
-                    item.toolTip);
-}
-
-void MainRibbon::refresh() {
-    bar_->Refresh();
 }
 
 }  // namespace tarvo

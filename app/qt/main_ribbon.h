@@ -20,7 +20,7 @@ class MainController;
 
 // The ribbon across the top of the main window: the control, the window it acts on, the image
 // list it takes its pictures from, and the widget that shows it.
-class MainRibbon : public RibbonSlot, public RibbonTarget {
+class MainRibbon : public RibbonSlot {
 public:
     MainRibbon(QWidget* window, ribbon::ResourceReader resources);
     ~MainRibbon() override;
@@ -32,22 +32,11 @@ public:
     void configure(MainController& controller,
                    const std::function<void(const std::exception& error)>& onError,
                    int theme) override;
-    void showTheme(int theme) override { setTheme(theme); }
+    void showTheme(int theme) override { bar_->Theme(theme); }
     void resize() override;
+    void refresh() override { bar_->Refresh(); }
     float neededWidth() const override { return bar_->neededWidth(); }
     void setKeyboardHome(QWidget* home) override;
-
-    // RibbonTarget.
-    void setTheme(int theme) override;
-    void attachImageList() override;
-    void setIcon(int picture) override;
-    void setCaption(const std::string& caption) override;
-    void setShowCustomMenu(bool show) override;
-    void addTopButton(const RibbonTopButtonItem& item) override;
-    void addTab(const RibbonTabItem& item) override;
-    void addCat(const RibbonGroupItem& item) override;
-    void addButton(const RibbonButtonItem& item) override;
-    void refresh() override;
 
 private:
     surface::QtTextMetrics metrics_;

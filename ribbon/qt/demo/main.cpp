@@ -15,6 +15,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/ribbon_bar_target.h"
 #include "resources/artwork/artwork.h"
 #include "ribbon/qt/ribbon_window.h"
 #include "ribbon/ribbon_bar.h"
@@ -38,31 +39,16 @@ constexpr const char* kUsage =
     "  --screenshot   save the window to the file and quit\n"
     "  --help         show this and quit\n";
 
+// The window's own ribbon table, so the demo shows what the window shows.
 void configure(ribbon::RibbonBar& bar, const surface::ImageList& images, int theme,
                bool customMenu) {
-    bar.Theme(theme);
-    bar.ImageList(&images);
-    bar.Icon(8);
-    bar.Caption("Tarvo Translator - [Lite]");
-    bar.ShowCustomMenu(customMenu);
-    bar.AddTopButton("15", "Refresh", 10);
-    bar.AddTab("1", "Beranda");
-    bar.AddTab("3", "Tentang");
-    bar.AddCat("1", "1", "Standar", true);
-    bar.AddCat("2", "1", "Proses", true);
-    bar.AddCat("3", "1", "", true);
-    bar.AddCat("31", "3", "", true);
-    bar.AddCat("32", "3", "", true);
-    bar.AddButton("1", "1", "Baru", 1, false, "Buat dokumen baru");
-    bar.AddButton("2", "1", "Simpan", 2, false, "Simpan dokumen");
-    bar.AddButton("3", "1", "Buka", 3, false, "Buka dokumen");
-    bar.AddButton("4", "2", "Terjemahkan\r\n[F5]", 4, false, "Terjemahkan / tekan tombol F5");
-    bar.AddButton("5", "2", "Tukar Bahasa", 5, false, "Tukar Bahasa");
-    bar.AddButton("6", "3", "visit lampung", 17, false, "visit lampung");
-    // Flagged, to show the drop-down glyph under its caption.
-    bar.AddButton("31", "31", "Upgrade", 18, true, "Upgrade");
-    bar.AddButton("32", "32", "Tentang Kami", 6, false, "Tentang Kami");
-    bar.Refresh();
+    RibbonSetup setup = mainRibbonSetup();
+    setup.theme = theme;
+    setup.showCustomMenu = customMenu;
+    RibbonBarTarget target(bar, images);
+    configureRibbon(target, setup, [](const std::exception& error) {
+        std::fprintf(stderr, "tarvo-ribbon-demo: %s\n", error.what());
+    });
 }
 
 // Moves, presses and clicks in the ribbon's own twips, through its hit testing.
