@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "surface/error.h"
 #include "surface/test_gif.h"
 #include "tests/support/environment_variable.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvo::ribbon::testing {
 
@@ -71,16 +71,11 @@ public:
 class PrivateTempDir {
 public:
     PrivateTempDir()
-        : folder_(freshFolder()),
-          variable_(tarvo::testing::kTemporaryFolderVariable, folder_.string()) {}
-    ~PrivateTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    const std::filesystem::path& path() const { return folder_; }
+        : variable_(tarvo::testing::kTemporaryFolderVariable, folder_.path().string()) {}
+    const std::filesystem::path& path() const { return folder_.path(); }
     std::vector<std::string> filesStartingWith(const std::string& prefix) const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
             std::string name = entry.path().filename().string();
             if (name.rfind(prefix, 0) == 0) {
                 names.push_back(name);
@@ -90,17 +85,8 @@ public:
     }
 
 private:
-    static std::filesystem::path freshFolder() {
-        std::filesystem::path folder =
-            std::filesystem::temp_directory_path() /
-            ("ribbon-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial_));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-
-    std::filesystem::path folder_;
+    tarvo::testing::TempFolder folder_;
     tarvo::testing::EnvironmentVariable variable_;
-    static inline int serial_ = 0;
 };
 
 inline int errorNumber(const std::function<void()>& action) {

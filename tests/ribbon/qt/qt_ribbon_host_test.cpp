@@ -5,15 +5,10 @@
 #include <QApplication>
 #include <QTest>
 
-#include "qt_app.h"
-
 namespace tarvo::ribbon {
 namespace {
 
-using testing::app;
-
 TEST(QtRibbonHost, ActsOnTheRealWindowInTwips) {
-    app();
     QWidget window;
     window.resize(660, 300);
     window.move(40, 50);
@@ -45,7 +40,6 @@ TEST(QtRibbonHost, LeavesTheDragToTheWindowSystemOnlyWhereMovesAreRefused) {
     for (const char* name : {"xcb", "offscreen", "windows", "cocoa", ""}) {
         EXPECT_FALSE(QtRibbonHost::platformRefusesMoves(QString::fromLatin1(name))) << name;
     }
-    app();
     QWidget window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <memory>
 
-#include "qt_app.h"
 #include "resources/artwork/artwork.h"
 #include "ribbon/qt/ribbon_window.h"
 #include "ribbon/ribbon_bar.h"
@@ -16,7 +15,6 @@ namespace tarvo::ribbon {
 namespace {
 
 TEST(RibbonAccessibility, TheTreeNamesThePiecesAndPressesThem) {
-    testing::app();
     surface::FixedTextMetrics metrics;
     surface::ImageList images = artwork::mainImageList();
     RibbonBar bar(metrics, artwork::readResource);

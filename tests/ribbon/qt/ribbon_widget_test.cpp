@@ -8,7 +8,6 @@
 #include <QToolTip>
 #include <memory>
 
-#include "qt_app.h"
 #include "resources/artwork/artwork.h"
 #include "ribbon/qt/ribbon_window.h"
 #include "ribbon/ribbon_bar.h"
@@ -17,12 +16,9 @@
 namespace tarvo::ribbon {
 namespace {
 
-using testing::app;
-
 class RibbonWidgetTest : public ::testing::Test {
 protected:
     RibbonWidgetTest() {
-        app();
         bar = std::make_unique<RibbonBar>(metrics, artwork::readResource);
         window = new RibbonWindow(*bar);
         window->resize(660, 400);
