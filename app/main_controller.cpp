@@ -62,14 +62,27 @@ void MainController::sourceRestored() {
 
 template <typename Command>
 void MainController::asSourceCommand(Command command) {
-    view_.beginSourceCommand();
+    if (sourceCommandDepth_++ == 0) {
+        sourceStepOpen_ = false;
+    }
     try {
         command();
     } catch (...) {
-        view_.endSourceCommand();
+        --sourceCommandDepth_;
         throw;
     }
-    view_.endSourceCommand();
+    --sourceCommandDepth_;
+}
+
+void MainController::replaceSource(const std::string& text) {
+    // Inside a command the first change opens the step and the later ones join it; the text the
+    // area already holds is no change and opens nothing.
+    const bool changes = text != view_.sourceText();
+    const bool inCommand = sourceCommandDepth_ > 0;
+    view_.setSourceText(text, inCommand && sourceStepOpen_);
+    if (changes) {
+        sourceStepOpen_ = inCommand;
+    }
 }
 
 bool MainController::sourceKeyDown(int virtualKey) {
@@ -107,7 +120,7 @@ TranslationReport MainController::translateSource() {
         // The swap puts the unchanged translation back into the source; the counter sees it
         // after the flag has changed.
         setDirection(directionOf(report.passes.back().flag));
-        view_.setSourceText(view_.targetText());
+        replaceSource(view_.targetText());
         view_.setTargetText(view_.sourceText());
         const TranslationPass& second = report.passes.back();
         if (second.end != PassEnd::unreadable) {
@@ -131,7 +144,7 @@ void MainController::swap() {
 
 void MainController::runSwap() {
     setDirection(oppositeOf(flag_));
-    view_.setSourceText(view_.targetText());
+    replaceSource(view_.targetText());
     const TranslationReport report = translateSource();
     markUnknownWords(report);
     hintDirection(report);
@@ -168,7 +181,7 @@ void MainController::showHistory() {
 void MainController::bringBack(const HistoryEntry& entry) {
     asSourceCommand([&] {
         setDirection(directionOf(entry.directionFlag));
-        view_.setSourceText(entry.source);
+        replaceSource(entry.source);
         view_.setTargetText(entry.translation);
     });
 }
@@ -184,7 +197,7 @@ void MainController::runNewDocument() {
     if (!view_.askYesNo(std::string(kNewQuestion), std::string(kTitleNotice))) {
         return;
     }
-    view_.setSourceText({});
+    replaceSource({});
     view_.setTargetText({});
     setDirection(kIndonesianToLampung);
     view_.focusSource();
@@ -261,7 +274,7 @@ void MainController::openFile(const std::string& name) {
                           std::string(kTitleInformation));
         return;
     }
-    view_.setSourceText(opened.text);
+    replaceSource(opened.text);
     if (opened.replacedBytes > 0) {
         view_.showMessage(
             windowText(Message::documentBytesReplaced,

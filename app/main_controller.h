@@ -117,6 +117,9 @@ private:
     // Runs a command that may replace the source as one step the user can undo.
     template <typename Command>
     void asSourceCommand(Command command);
+    // Every change the controller makes to the source goes here, so it knows which changes make
+    // one step to undo.
+    void replaceSource(const std::string& text);
 
     MainView& view_;
     DictionaryLoader dictionaries_;
@@ -126,6 +129,9 @@ private:
     std::set<std::string> toldProblems_;
     std::optional<TranslationHistory> history_;
     bool directionHinted_ = false;
+    // How deep in source commands, and whether the current one has opened its undo step.
+    int sourceCommandDepth_ = 0;
+    bool sourceStepOpen_ = false;
 };
 
 }  // namespace tarvo

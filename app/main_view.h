@@ -23,14 +23,12 @@ public:
     virtual std::string sourceText() const = 0;
     // A change of the source area. When the text differs from what the area holds, the view
     // reports it through MainController::sourceChanged before returning, exactly as it does for
-    // typing; setting the text the area already holds is no change. The change is one step the
-    // user can undo in the source area; undoing it is reported through
+    // typing; setting the text the area already holds is no change. The change is a step the
+    // user can undo in the source area, or, with `joinLastStep`, part of the step the last change
+    // made (the controller decides: a command that replaces the source twice, Swap followed by an
+    // automatic swap, is undone at once); undoing it is reported through
     // MainController::sourceRestored.
-    virtual void setSourceText(const std::string& text) = 0;
-    // Between these two calls every change of the source joins one undo step, so a command that
-    // replaces the source more than once (Swap followed by an automatic swap) is undone at once.
-    virtual void beginSourceCommand() = 0;
-    virtual void endSourceCommand() = 0;
+    virtual void setSourceText(const std::string& text, bool joinLastStep = false) = 0;
     virtual std::string targetText() const = 0;
     virtual void setTargetText(const std::string& text) = 0;
     // The words of the translation that no record translated, as they stand in targetText(),

@@ -377,23 +377,12 @@ std::string Form1::sourceText() const {
     return modelText(txtSource->document()->toRawText());
 }
 
-void Form1::setSourceText(const std::string& text) {
+void Form1::setSourceText(const std::string& text, bool joinLastStep) {
     const QString shown = qtText(text);
     if (modelText(shown) == sourceText()) {
         return;
     }
-    txtSource->replaceText(shown, sourceCommandDepth_ > 0 && sourceStepOpen_);
-    sourceStepOpen_ = sourceCommandDepth_ > 0;
-}
-
-void Form1::beginSourceCommand() {
-    if (sourceCommandDepth_++ == 0) {
-        sourceStepOpen_ = false;
-    }
-}
-
-void Form1::endSourceCommand() {
-    --sourceCommandDepth_;
+    txtSource->replaceText(shown, joinLastStep);
 }
 
 std::string Form1::targetText() const {

@@ -76,9 +76,7 @@ public:
 
     // MainView.
     std::string sourceText() const override;
-    void setSourceText(const std::string& text) override;
-    void beginSourceCommand() override;
-    void endSourceCommand() override;
+    void setSourceText(const std::string& text, bool joinLastStep = false) override;
     std::string targetText() const override;
     void setTargetText(const std::string& text) override;
     void markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) override;
@@ -139,10 +137,6 @@ private:
     std::vector<std::string> ribbonErrors_;
     QPointer<FrmPengaturan> settingsWindow_;
     bool shownOnce_ = false;
-    // Commands running that may replace the source, and whether one has already begun the undo
-    // step the others join.
-    int sourceCommandDepth_ = 0;
-    bool sourceStepOpen_ = false;
     FileType chosenFileType_ = FileType::document;
 };
 

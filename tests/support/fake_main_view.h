@@ -40,25 +40,19 @@ public:
     std::vector<std::string> undoSteps;
 
     std::string sourceText() const override { return source; }
-    void setSourceText(const std::string& text) override {
+    void setSourceText(const std::string& text, bool joinLastStep = false) override {
         log.push_back("source=" + text);
         if (text == source) {
             return;
         }
-        if (!inCommand_ || !stepOpen_) {
+        if (!joinLastStep) {
             undoSteps.push_back(source);
-            stepOpen_ = inCommand_;
         }
         source = text;
         if (controller) {
             controller->sourceChanged();
         }
     }
-    void beginSourceCommand() override {
-        inCommand_ = true;
-        stepOpen_ = false;
-    }
-    void endSourceCommand() override { inCommand_ = false; }
     // Typing: the window's own change, reported like any other.
     void type(const std::string& text) {
         undoSteps.push_back(source);
@@ -158,9 +152,6 @@ public:
     }
 
 private:
-    bool inCommand_ = false;
-    bool stepOpen_ = false;
-
     std::string next(std::deque<std::string>& names, const char* what) {
         log.push_back(what);
         if (names.empty()) {
