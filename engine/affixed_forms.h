@@ -15,10 +15,9 @@ namespace tarvo {
 // The affixed forms the dictionary compiler generated from the word list's stems, each as it
 // built it (resources/dictionaries/compile_dictionaries.py writes this file beside the
 // dictionaries), so the window explains an affixed word by the very rule that translates it.
-// UTF-8, LF line ends:
-//   tarvo-affixed-forms<TAB>1
-//   side<TAB>form<TAB>stem<TAB>prefix<TAB>lost<TAB>suffix<TAB>translation<TAB>stem translation<TAB>note
-//   end<TAB>number of forms
+// UTF-8, LF line ends: the line "tarvo-affixed-forms<TAB>1", one line per form with nine
+// tab-separated fields (side, form, stem, prefix, lost, suffix, translation, stem translation,
+// note), and last "end<TAB>number of forms".
 // The side is ">" for an Indonesian form (translated into Lampung) or "<" for a Lampung one. The
 // form is the prefix, the stem without its first `lost` letters (menulis: men- on tulis, whose t
 // is lost) and the suffix. The note is Indonesian for the reader, often empty.

@@ -28,22 +28,19 @@ TEST(AffixedForms, ReadsEveryFieldAndFindsEachSideLetterCaseAside) {
         std::optional<AffixedForm> expected;
     };
     const Case cases[] = {
-        {"mengajar",
-         WordSide::indonesian,
-         AffixedForm{WordSide::indonesian, "mengajar", "ajar", "meng", "", "", "ngajar", "ajar", ""}},
-        {"MENULIS",
-         WordSide::indonesian,
-         AffixedForm{WordSide::indonesian, "menulis", "tulis", "men", "t", "", "nulis", "tulis", ""}},
-        {"Nulis",
-         WordSide::indonesian,
+        {"mengajar", WordSide::indonesian,
+         AffixedForm{WordSide::indonesian, "mengajar", "ajar", "meng", "", "", "ngajar", "ajar",
+                     ""}},
+        {"MENULIS", WordSide::indonesian,
+         AffixedForm{WordSide::indonesian, "menulis", "tulis", "men", "t", "", "nulis", "tulis",
+                     ""}},
+        {"Nulis", WordSide::indonesian,
          AffixedForm{WordSide::indonesian, "nulis", "tulis", "n", "t", "", "nulis", "tulis",
                      "bentuk tidak baku dari menulis"}},
-        {"ngajarke",
-         WordSide::lampung,
+        {"ngajarke", WordSide::lampung,
          AffixedForm{WordSide::lampung, "ngajarke", "ajar", "ng", "", "ke", "mengajarkan", "ajar",
                      ""}},
-        {"dibelei",
-         WordSide::lampung,
+        {"dibelei", WordSide::lampung,
          AffixedForm{WordSide::lampung, "dibelei", "belei", "di", "", "", "dibeli", "beli", ""}},
         // Each side is its own table: a Lampung form is no Indonesian word.
         {"dibelei", WordSide::indonesian, std::nullopt},
@@ -88,9 +85,13 @@ TEST(AffixedForms, ADamagedFileIsNoTable) {
         {"a lost letter the stem does not start with",
          file(">\tmenulis\ttulis\tmen\tk\t\tnulis\ttulis\t\n", 1)},
         {"the whole stem lost", file(">\tmen\tt\tmen\tt\t\tn\tt\t\n", 1)},
-        {"a control character", file(">\tmeng\x01" "ajar\tajar\tmeng\t\x01\t\tngajar\tajar\t\n", 1)},
+        {"a control character", file(">\tmeng\x01"
+                                     "ajar\tajar\tmeng\t\x01\t\tngajar\tajar\t\n",
+                                     1)},
         {"a carriage return", file(">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\r\n", 1)},
-        {"not UTF-8", file(">\tmeng\xFF" "ajar\tajar\tmeng\t\t\tngajar\tajar\t\n", 1)},
+        {"not UTF-8", file(">\tmeng\xFF"
+                           "ajar\tajar\tmeng\t\t\tngajar\tajar\t\n",
+                           1)},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(AffixedFormsTable::parse(c.bytes)) << c.what;

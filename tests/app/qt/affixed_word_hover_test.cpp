@@ -35,9 +35,9 @@ QPoint pointAt(QPlainTextEdit* area, int position) {
 
 TEST(AffixedWordHover, ExplainsTheStemItsTranslationAndTheAffixInBothAreas) {
     TempFolder folder;
-    for (const std::string& name : {std::string("indonesia0.dic"), std::string("lampung0.dic"),
-                                   std::string(kWordDetailsFileName),
-                                   std::string(kAffixedFormsFileName)}) {
+    for (const std::string& name :
+         {std::string("indonesia0.dic"), std::string("lampung0.dic"),
+          std::string(kWordDetailsFileName), std::string(kAffixedFormsFileName)}) {
         std::filesystem::copy_file(testing::programDir() / name, folder / name);
     }
     testing::setenv(testing::kConfigHomeVariable, (folder / "config").string().c_str(), 1);
@@ -52,8 +52,8 @@ TEST(AffixedWordHover, ExplainsTheStemItsTranslationAndTheAffixInBothAreas) {
     QTest::keyClick(window.txtSource, Qt::Key_F5);
     ASSERT_EQ(window.txtTranslate->toPlainText(), QStringLiteral("Mak ngajar"));
 
-    const QString fromIndonesian = window.wordHints->toolTipAt(window.txtSource,
-                                                               pointAt(window.txtSource, 6));
+    const QString fromIndonesian =
+        window.wordHints->toolTipAt(window.txtSource, pointAt(window.txtSource, 6));
     EXPECT_EQ(fromIndonesian, QStringLiteral("mengajar = ajar + meng-: ngajar\n"
                                              "ajar (Indonesia) \u2192 ajar (Lampung)\n"
                                              "ngajar = ajar + ng- (Lampung)"));
@@ -63,8 +63,9 @@ TEST(AffixedWordHover, ExplainsTheStemItsTranslationAndTheAffixInBothAreas) {
     const QPoint point = pointAt(area, 6);
     QHelpEvent rest(QEvent::ToolTip, point, area->viewport()->mapToGlobal(point));
     QApplication::sendEvent(area->viewport(), &rest);
-    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("ngajar = ajar + ng-: mengajar\n"
-                                                           "ajar (Lampung) \u2192 ajar (Indonesia)")))
+    EXPECT_TRUE(
+        QToolTip::text().contains(QStringLiteral("ngajar = ajar + ng-: mengajar\n"
+                                                 "ajar (Lampung) \u2192 ajar (Indonesia)")))
         << QToolTip::text().toStdString();
     QToolTip::hideText();
 
@@ -76,11 +77,13 @@ TEST(AffixedWordHover, ExplainsTheStemItsTranslationAndTheAffixInBothAreas) {
     QTest::keyClick(window.txtSource, Qt::Key_F5);
     const QString source = window.txtSource->toPlainText();
     EXPECT_TRUE(window.wordHints
-                    ->toolTipAt(window.txtSource, pointAt(window.txtSource, int(source.indexOf(u"ngehiwang")) + 2))
+                    ->toolTipAt(window.txtSource,
+                                pointAt(window.txtSource, int(source.indexOf(u"ngehiwang")) + 2))
                     .startsWith(QStringLiteral("ngehiwang = hiwang + nge-: menangis\n"
                                                "hiwang (Lampung) \u2192 tangis (Indonesia)")));
     EXPECT_TRUE(window.wordHints
-                    ->toolTipAt(window.txtSource, pointAt(window.txtSource, int(source.indexOf(u"dibelei")) + 2))
+                    ->toolTipAt(window.txtSource,
+                                pointAt(window.txtSource, int(source.indexOf(u"dibelei")) + 2))
                     .startsWith(QStringLiteral("dibelei = belei + di-: dibeli\n"
                                                "belei (Lampung) \u2192 beli (Indonesia)")));
 }
