@@ -76,11 +76,15 @@ FrmDatabase::FrmDatabase(WordDatabaseSources sources, int pairIndex, const std::
             controller_.filterChanged();
         }
     });
-    connect(lstKata, &QTreeWidget::currentItemChanged, this, [this] {
-        if (const std::optional<std::size_t> row = currentRow(); row && !filling_) {
-            controller_.rowChosen(*row);
+    // A row the user selects (a click, the arrow keys) fills the fields; the current row the
+    // list takes by itself when it gets the focus does not, so a word typed above stays.
+    connect(lstKata, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = lstKata->selectedItems();
+        if (!filling_ && !selected.isEmpty()) {
+            controller_.rowChosen(std::size_t(lstKata->indexOfTopLevelItem(selected.front())));
         }
     });
+    connect(lstKata, &QTreeWidget::currentItemChanged, this, [this] { updateRowButtons(); });
     connect(lstKata, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
         if (filling_) {
             return;
@@ -451,6 +455,13 @@ void FrmDatabase::showUserWords(const std::vector<std::pair<std::string, std::st
     }
     filling_ = false;
     lblDaftar->setText(fromUtf8(caption));
+    updateRowButtons();
+}
+
+void FrmDatabase::updateRowButtons() {
+    const bool any = lstKata->currentItem() != nullptr;
+    cmdUbahBaris->setEnabled(any);
+    cmdHapusBaris->setEnabled(any);
 }
 
 std::optional<std::filesystem::path> FrmDatabase::chooseImportFile() {

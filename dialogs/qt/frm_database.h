@@ -89,6 +89,8 @@ private:
     void buildList();
     // The row of the list's current item; nothing when none is current.
     std::optional<std::size_t> currentRow() const;
+    // Ubah and Hapus dari daftar act on the current row, so only while there is one.
+    void updateRowButtons();
 
     WordDatabaseController controller_;
     bool loading_ = false;

@@ -140,9 +140,15 @@ TEST(WordDatabaseWindow, TheListIsSearchedAsOneTypesAndEditedInPlace) {
     database.txtSaring->clear();
     EXPECT_EQ(database.lstKata->topLevelItemCount(), 3);
 
-    // A row chosen with the keyboard fills the fields above.
-    database.lstKata->setFocus();
-    database.lstKata->setCurrentItem(database.lstKata->topLevelItem(2));
+    // The focus reaching the list leaves a word typed above alone; a row chosen fills the
+    // fields.
+    QTest::keyClicks(database.txtKata, QStringLiteral("baru"));
+    database.lstKata->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(database.txtKata->text(), "baru");
+    EXPECT_FALSE(database.cmdHapusBaris->isEnabled() && !database.lstKata->currentItem());
+    QTest::keyClick(database.lstKata, Qt::Key_End);
+    EXPECT_TRUE(database.cmdHapusBaris->isEnabled());
     EXPECT_EQ(database.txtKata->text(), "makan");
     EXPECT_EQ(database.txtTerjemahan->text(), "mengan");
     EXPECT_TRUE(database.Command1->isEnabled());
