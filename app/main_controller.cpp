@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/direction_hint.h"
 #include "app/word_hints.h"
 #include "core/file_io.h"
 #include "core/utf8.h"
@@ -48,6 +49,7 @@ void MainController::keepHistoryIn(std::filesystem::path file, std::string unava
 }
 
 void MainController::sourceChanged() {
+    dropDirectionHint();
     const std::int64_t left = charactersLeft(view_.sourceText());
     view_.setCounterPanel("Count : " + std::to_string(left));
     if (left <= 0) {
@@ -57,6 +59,7 @@ void MainController::sourceChanged() {
 }
 
 void MainController::sourceRestored() {
+    dropDirectionHint();
     view_.setCounterPanel("Count : " + std::to_string(charactersLeft(view_.sourceText())));
 }
 
@@ -120,6 +123,7 @@ TranslationReport MainController::translateSource() {
 void MainController::runTranslate() {
     const TranslationReport report = translateSource();
     markUnknownWords(report);
+    hintDirection(report);
     tellProblems(report);
     recordTranslation(report);
 }
@@ -133,8 +137,16 @@ void MainController::runSwap() {
     view_.setSourceText(view_.targetText());
     const TranslationReport report = translateSource();
     markUnknownWords(report);
+    hintDirection(report);
     tellProblems(report);
     recordTranslation(report);
+}
+
+void MainController::translateOtherWay() {
+    asSourceCommand([this] {
+        setDirection(oppositeOf(flag_));
+        runTranslate();
+    });
 }
 
 void MainController::recordTranslation(const TranslationReport& report) {
@@ -334,11 +346,15 @@ void MainController::run(Command command) {
         case Command::ResetFont:
             resetFont();
             break;
+        case Command::TranslateOtherWay:
+            translateOtherWay();
+            break;
     }
 }
 
 void MainController::setDirection(const Direction& direction) {
     flag_ = std::string(direction.flag);
+    dropDirectionHint();
     view_.setDirectionPanel(std::string(direction.statusText),
                             std::string(direction.statusToolTip));
 }
@@ -401,6 +417,32 @@ void MainController::tellProblems(const TranslationReport& report) {
     }
     if (!anyProblem) {
         toldProblems_.clear();
+    }
+}
+
+void MainController::hintDirection(const TranslationReport& report) {
+    // After an automatic swap the text already runs the way it reads.
+    if (report.autoSwapped || report.passes.empty()) {
+        return;
+    }
+    const TranslationPass& pass = report.passes.back();
+    const std::optional<Direction> better =
+        betterDirection(view_.sourceText(), pass, dictionaries_, userWords_);
+    if (!better) {
+        return;
+    }
+    const std::string language = isIndonesianToLampung(better->flag) ? "Indonesia" : "Lampung";
+    const std::string here = isIndonesianToLampung(better->flag) ? "Lampung" : "Indonesia";
+    view_.showDirectionHint(
+        windowText(Message::directionHint, {{"language", language}}),
+        windowText(Message::directionHintToolTip, {{"language", language}, {"here", here}}));
+    directionHinted_ = true;
+}
+
+void MainController::dropDirectionHint() {
+    if (directionHinted_) {
+        directionHinted_ = false;
+        view_.showDirectionHint({}, {});
     }
 }
 

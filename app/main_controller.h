@@ -60,6 +60,9 @@ public:
     // Commands.
     void translate();
     void swap();
+    // Turns the direction and translates the source as it stands, for a text written in the
+    // other language: unlike swap(), the translation does not move into the source.
+    void translateOtherWay();
     void newDocument();
     void save();
     void open();
@@ -95,6 +98,10 @@ private:
     // Keeps what the areas now show, unless the dictionary could not be read at all.
     void recordTranslation(const TranslationReport& report);
     void markUnknownWords(const TranslationReport& report);
+    // Tells the learner when the source reads as the other language; any change of the source
+    // or the direction takes the hint away.
+    void hintDirection(const TranslationReport& report);
+    void dropDirectionHint();
     void runTranslate();
     void runSwap();
     void runNewDocument();
@@ -110,6 +117,7 @@ private:
     // Problems already told, so repeating a translation does not repeat the message.
     std::set<std::string> toldProblems_;
     std::optional<TranslationHistory> history_;
+    bool directionHinted_ = false;
 };
 
 }  // namespace tarvo

@@ -44,6 +44,12 @@ public:
     // Status panel 1 (the direction) and panel 3 (the characters left).
     virtual void setDirectionPanel(const std::string& text, const std::string& toolTip) = 0;
     virtual void setCounterPanel(const std::string& text) = 0;
+    // A hint in the status bar that the source seems written in the other language, with its
+    // tool tip; an empty text takes it away. A view without the hint may leave this as it is.
+    virtual void showDirectionHint(const std::string& text, const std::string& toolTip) {
+        (void)text;
+        (void)toolTip;
+    }
 
     // Modal message boxes with an information icon.
     virtual void showMessage(const std::string& text, const std::string& title) = 0;

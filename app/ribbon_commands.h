@@ -7,7 +7,19 @@
 namespace tarvo {
 
 // The commands the ribbon reaches.
-enum class Command { New, Save, Open, Translate, Swap, About, Donation, RefreshRibbon, ResetFont };
+enum class Command {
+    New,
+    Save,
+    Open,
+    Translate,
+    Swap,
+    About,
+    Donation,
+    RefreshRibbon,
+    ResetFont,
+    // Translates the source as it stands the other way: what the direction hint offers.
+    TranslateOtherWay,
+};
 
 // The ribbon's six events.
 enum class RibbonEvent { ButtonClick, MenuClick, MainMenuClick, CatClick, TabClick, CustomClick };

@@ -6,29 +6,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "tests/support/split_mix.h"
+
 namespace tarvo::bench {
 namespace {
 
-// splitmix64: fixed output for a fixed seed everywhere, unlike the standard distributions.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
-    bool chance(unsigned percent) { return below(100) < percent; }
-    template <std::size_t N>
-    std::string_view pick(const std::array<std::string_view, N>& items) {
-        return items[below(N)];
-    }
-
-private:
-    std::uint64_t state_;
-};
+using Random = testing::SplitMix;
 
 constexpr std::array<std::string_view, 19> kOnsets = {
     "b", "c", "d", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "t", "w", "y", "ng", "ny", ""};
@@ -118,21 +101,49 @@ std::string capitalised(std::string word) {
     return word;
 }
 
+struct Pair {
+    std::string find;
+    std::string replacement;
+};
+
+// A dictionary's records as they are made: each find once, the first replacement kept.
+struct PairList {
+    std::vector<Pair> pairs;
+    std::unordered_set<std::string> finds;
+
+    void add(std::string find, std::string replacement) {
+        if (finds.insert(find).second) {
+            pairs.push_back({std::move(find), std::move(replacement)});
+        }
+    }
+    // Some replacements (`percent` of them) end in a later record's find, after `separator`:
+    // output that a later record rewrites.
+    void carryLaterFinds(Random& random, unsigned percent, const std::string& separator) {
+        for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
+            if (random.chance(percent)) {
+                const std::string& later = pairs[i + 1 + random.below(pairs.size() - i - 1)].find;
+                pairs[i].replacement += separator + later;
+            }
+        }
+    }
+    std::string file() const {
+        std::string file;
+        for (const Pair& pair : pairs) {
+            file += '"' + pair.find + "\",\"" + pair.replacement + "\"\r\n";
+        }
+        return file;
+    }
+};
+
 }  // namespace
 
 std::string dictionaryFile(std::size_t records) {
     const std::vector<std::string>& words = vocabulary();
     Random random(7 + records);
-    struct Pair {
-        std::string find;
-        std::string replacement;
-    };
-    std::vector<Pair> pairs;
-    std::unordered_set<std::string> finds;
+    PairList list;
+    std::vector<Pair>& pairs = list.pairs;
     auto add = [&](std::string find, std::string replacement) {
-        if (finds.insert(find).second) {
-            pairs.push_back({std::move(find), std::move(replacement)});
-        }
+        list.add(std::move(find), std::move(replacement));
     };
     // Words by rank, skipping some so that a text keeps untranslated words too; phrases of two
     // words, capitalised sentence starts and bare suffixes mixed in.
@@ -163,28 +174,11 @@ std::string dictionaryFile(std::size_t records) {
     }
     // Replacements that a later record rewrites: Lampung words that happen to contain a later
     // Indonesian find.
-    for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
-        if (random.chance(3)) {
-            const std::string& later = pairs[i + 1 + random.below(pairs.size() - i - 1)].find;
-            pairs[i].replacement += later;
-        }
-    }
-    std::string file;
-    for (const Pair& pair : pairs) {
-        file += '"';
-        file += pair.find;
-        file += "\",\"";
-        file += pair.replacement;
-        file += "\"\r\n";
-    }
-    return file;
+    list.carryLaterFinds(random, 3, "");
+    return list.file();
 }
 
 namespace {
-
-std::string recordLine(const std::string& find, const std::string& replacement) {
-    return '"' + find + "\",\"" + replacement + "\"\r\n";
-}
 
 // Sentences of words drawn by rank from the first `vocabularySize` words.
 std::string sentences(std::size_t bytes, std::size_t vocabularySize, std::uint64_t seed) {
@@ -222,18 +216,10 @@ std::string denseDictionaryFile(std::size_t records) {
     // Per 5,000 records: 315 phrases of two words and 85 of three; the rest single words.
     const std::size_t threes = records * 85 / 5000;
     const std::size_t twos = records * 315 / 5000;
-    struct Pair {
-        std::string find;
-        std::string replacement;
-    };
-    std::vector<Pair> pairs;
-    std::unordered_set<std::string> finds;
+    PairList list;
+    std::vector<Pair>& pairs = list.pairs;
     auto add = [&](std::string find, std::string replacement) {
-        if (finds.insert(find).second) {
-            pairs.push_back({std::move(find), std::move(replacement)});
-            return true;
-        }
-        return false;
+        list.add(std::move(find), std::move(replacement));
     };
     auto word = [&] { return words[random.below(kDenseVocabulary)]; };
     // Phrases come first, as a hand-made dictionary puts them before their words.
@@ -257,17 +243,8 @@ std::string denseDictionaryFile(std::size_t records) {
         std::swap(pairs[i], pairs[i + random.below(pairs.size() - i)]);
     }
     // Later records rewriting earlier output: some replacements carry a later find.
-    for (std::size_t i = 0; i + 1 < pairs.size(); ++i) {
-        if (random.chance(10)) {
-            const std::string& later = pairs[i + 1 + random.below(pairs.size() - i - 1)].find;
-            pairs[i].replacement += " " + later;
-        }
-    }
-    std::string file;
-    for (const Pair& pair : pairs) {
-        file += recordLine(pair.find, pair.replacement);
-    }
-    return file;
+    list.carryLaterFinds(random, 10, " ");
+    return list.file();
 }
 
 std::string denseText(std::size_t bytes) {

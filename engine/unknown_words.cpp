@@ -95,7 +95,8 @@ bool isWordCharacter(char32_t c) {
     return (c >= 0xC0 && c <= 0x24F) || (c >= 0x370 && c < 0x2000);
 }
 
-// A number (3, 10.30) or any other run without a letter is no word a dictionary should know.
+}  // namespace
+
 bool holdsLetter(std::string_view word) {
     for (std::size_t at = 0; at < word.size();) {
         std::size_t length = 0;
@@ -107,6 +108,8 @@ bool holdsLetter(std::string_view word) {
     }
     return false;
 }
+
+namespace {
 
 bool isApostrophe(char32_t c) {
     return c == '\'' || c == 0x2019;

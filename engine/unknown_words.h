@@ -26,6 +26,10 @@ struct TextWord {
 };
 std::vector<TextWord> wordsOf(std::string_view text);
 
+// Whether a word has a letter: a number (3, 10.30) or any other run without one is no word a
+// dictionary should know.
+bool holdsLetter(std::string_view word);
+
 // Whether a record only marks or restores text rather than translating a word or phrase: its
 // replacement holds a control character (the bracketing of words, the cutting of suffixes), or
 // its find holds one and fewer than two other characters (the clean-up of marks), unless it

@@ -238,6 +238,14 @@ constexpr Wording kWordings[] = {
      "; gambar tema tetap dimuat tanpa folder itu"},
     {Message::titleInformation, "", "Information", "Informasi"},
     {Message::titleNotice, "", "Notice", "Pemberitahuan"},
+    {Message::directionHint, "language", "Written in {language}? Press F6",
+     "Berbahasa {language}? Tekan F6"},
+    {Message::directionHintToolTip, "language here",
+     "Most words of the text are unknown in {here} but known in {language}. Press F6 or click "
+     "here to translate it from {language}.",
+     "Sebagian besar kata teks ini tidak dikenal dalam bahasa {here}, tetapi dikenal dalam "
+     "bahasa {language}. Tekan F6 atau klik di sini untuk menerjemahkannya dari bahasa "
+     "{language}."},
     {Message::directionSwapped, "direction",
      "the text came out unchanged, so the direction swapped to {direction}",
      "teks tidak berubah, jadi arah terjemahan ditukar menjadi {direction}"},

@@ -133,6 +133,8 @@ enum class Message {
     temporaryFolderBypassed,
     titleInformation,
     titleNotice,
+    directionHint,
+    directionHintToolTip,
     // The command-line tool.
     directionSwapped,
     lintIncomplete,

@@ -228,6 +228,7 @@ void Form1::buildWidgets(const RibbonFactory& makeRibbon) {
     connect(txtSource, &QPlainTextEdit::textChanged, this, [this] { sourceEdited(); });
 
     StatusBar1 = new StatusPanels(this);
+    StatusBar1->onHintClicked = [this] { controller_.translateOtherWay(); };
     zoom = new TextZoom({txtSource, txtTranslate}, settingsFile_, this);
     new WindowColours({this, Picture1, {txtSource, txtTranslate}, StatusBar1});
     describeForAssistiveTechnology(*this);
@@ -244,6 +245,8 @@ void Form1::addShortcuts() {
     add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { controller_.save(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { controller_.open(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { controller_.swap(); });
+    // What the status bar's direction hint offers: the source kept, translated the other way.
+    add(QKeySequence(Qt::Key_F6), [this] { controller_.translateOtherWay(); });
     add(QKeySequence(Qt::Key_F1), [this] { controller_.about(); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), [this] { controller_.donation(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
@@ -415,6 +418,10 @@ void Form1::setDirectionPanel(const std::string& text, const std::string& toolTi
 
 void Form1::setCounterPanel(const std::string& text) {
     StatusBar1->panel(3)->setText(fromUtf8(text));
+}
+
+void Form1::showDirectionHint(const std::string& text, const std::string& toolTip) {
+    StatusBar1->showHint(fromUtf8(text), fromUtf8(toolTip));
 }
 
 void Form1::showMessage(const std::string& text, const std::string& title) {

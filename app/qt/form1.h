@@ -83,6 +83,7 @@ public:
     void markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) override;
     void setDirectionPanel(const std::string& text, const std::string& toolTip) override;
     void setCounterPanel(const std::string& text) override;
+    void showDirectionHint(const std::string& text, const std::string& toolTip) override;
     void showMessage(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
     void showAbout() override;

@@ -21,6 +21,15 @@ MainRibbon::MainRibbon(QWidget* window, ribbon::ResourceReader resources)
     bar_->setHost(&host_);
     widget_ = new surface::SurfaceWidget(bar_->surface(), window);
     widget_->setObjectName(QStringLiteral("ribbon"));
+    // The ribbon draws its own light artwork whatever the desktop's palette, so the system
+    // colours its themes name (the black theme's captions are the window text) are read as the
+    // designed light desktop gives them: a dark palette's light text would vanish on it.
+    QPalette designed = widget_->palette();
+    designed.setColor(QPalette::WindowText, Qt::black);
+    designed.setColor(QPalette::ButtonText, Qt::black);
+    designed.setColor(QPalette::Base, Qt::white);
+    designed.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+    widget_->setPalette(designed);
     // Screen readers see the painted tabs and buttons as buttons they can read and press.
     ribbon::makeRibbonAccessible(widget_, *bar_);
     widget_->setAccessibleDescription(

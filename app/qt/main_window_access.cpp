@@ -26,6 +26,9 @@ void describeForAssistiveTechnology(Form1& window) {
              "Arah terjemahan, dialek, sisa karakter dan keadaan Caps Lock");
     describe(window.StatusBar1->panel(1), "Arah terjemahan",
              "Bahasa asal dan bahasa tujuan terjemahan saat ini");
+    describe(window.StatusBar1->hint(), "Petunjuk arah terjemahan",
+             "Muncul bila teks asli tampaknya berbahasa lain; F6 atau klik menerjemahkannya "
+             "dari bahasa itu");
     describe(window.StatusBar1->panel(2), "Dialek", "Dialek bahasa Lampung yang dipakai");
     describe(window.StatusBar1->panel(3), "Sisa karakter",
              "Jumlah karakter yang masih dapat diketik di teks asli");

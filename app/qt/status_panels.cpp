@@ -1,5 +1,6 @@
 #include "app/qt/status_panels.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 
@@ -35,7 +36,40 @@ StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
     dim.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     panels_[3]->setPalette(dim);
     showCapsLock(false);
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("directionHint"));
+    hint_->setTextFormat(Qt::RichText);
+    // F6 is the hint's key; as a Tab stop it would come between the two text areas.
+    hint_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    hint_->hide();
+    connect(hint_, &QLabel::linkActivated, this, [this] {
+        if (onHintClicked) {
+            onHintClicked();
+        }
+    });
     layOut();
+}
+
+void StatusPanels::showHint(const QString& text, const QString& toolTip) {
+    hintText_ = text;
+    hint_->setToolTip(toolTip);
+    placeHint();
+}
+
+void StatusPanels::placeHint() {
+    QLabel* direction = panels_[0];
+    const int inset = direction->frameWidth() + direction->indent() + 8;
+    const int used = direction->fontMetrics().horizontalAdvance(direction->text());
+    const QRect inside = direction->geometry().adjusted(inset + used, 2, -inset / 2, -2);
+    const QString shown =
+        hint_->fontMetrics().elidedText(hintText_, Qt::ElideRight, std::max(0, inside.width()));
+    // Only a hint that still says something: an ellipsis alone would be a stray mark.
+    const bool visible = !hintText_.isEmpty() && !direction->isHidden() && shown.size() > 4;
+    hint_->setText(QStringLiteral("<a href=\"swap\">") + shown.toHtmlEscaped() +
+                   QStringLiteral("</a>"));
+    hint_->setGeometry(inside);
+    hint_->setVisible(visible);
+    hint_->raise();
 }
 
 void StatusPanels::resizeEvent(QResizeEvent* event) {
@@ -75,6 +109,7 @@ void StatusPanels::layOut() {
     }
     // In a wide bar the panels stand side by side as designed, the rest of the bar left empty.
     panels_[3]->setGeometry(std::max(0, std::min(left, width() - widths[3])), 2, widths[3], height);
+    placeHint();
 }
 
 int StatusPanels::narrowestWidth() {

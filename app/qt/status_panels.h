@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -22,6 +24,13 @@ public:
     void showCapsLock(bool on);
     bool capsLockShownOn() const { return capsOn_; }
 
+    // A hint written as a link in the room panel 1's own text leaves free, cut short with its
+    // whole text in the tool tip when the room is small; an empty text takes it away. Clicking
+    // it calls `onHintClicked`.
+    void showHint(const QString& text, const QString& toolTip);
+    QLabel* hint() const { return hint_; }
+    std::function<void()> onHintClicked;
+
     // The narrowest bar that still shows the caps-lock panel whole, in pixels.
     static int narrowestWidth();
 
@@ -31,7 +40,11 @@ protected:
 private:
     void layOut();
 
+    void placeHint();
+
     std::array<QLabel*, 4> panels_{};
+    QLabel* hint_ = nullptr;
+    QString hintText_;
     bool capsOn_ = false;
 };
 

@@ -83,6 +83,16 @@ WordHintsView::WordHintsView(QPlainTextEdit* source, QPlainTextEdit* target,
         area->viewport()->installEventFilter(this);
     }
     target->installEventFilter(this);
+    // A word's tip describes the text under the pointer; once that text is replaced (a swap,
+    // a translation, an opened document, typing) the tip would describe a word no longer there.
+    for (QPlainTextEdit* area : {source, target}) {
+        connect(area, &QPlainTextEdit::textChanged, this, [this, area] {
+            if (tipArea_ == area) {
+                tipArea_ = nullptr;
+                QToolTip::hideText();
+            }
+        });
+    }
     connect(target, &QPlainTextEdit::textChanged, this, [this] {
         if (!marking_ && !marks_.empty()) {
             marks_.clear();
@@ -285,9 +295,11 @@ bool WordHintsView::eventFilter(QObject* watched, QEvent* event) {
     const Hint hint = hintAt(area, help->pos());
     if (hint.text.isEmpty()) {
         // Nothing to say here: the area's own tool tip, if it has one, is shown as usual.
+        tipArea_ = nullptr;
         QToolTip::hideText();
         return false;
     }
+    tipArea_ = area;
     QToolTip::showText(help->globalPos(), asToolTip(hint.text), area->viewport(), hint.region);
     return true;
 }

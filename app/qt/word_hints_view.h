@@ -80,6 +80,8 @@ private:
     std::pair<std::size_t, std::size_t> drawn_{0, 0};
     // Set while the marks are put in place, so their own change is not taken for a new text.
     bool marking_ = false;
+    // The area whose word tip is up, so that a change of its text takes the tip away.
+    const QPlainTextEdit* tipArea_ = nullptr;
     // Set while the marks drawn wait to follow a change of the view.
     bool followPending_ = false;
 };

@@ -89,7 +89,8 @@ def cp1252_word_characters():
 
 LOWER, UPPER, DIGITS = cp1252_word_characters()
 LOWER_SET = set(LOWER)
-LOWER_ASCII_AND_DIGITS = "abcdefghijklmnopqrstuvwxyz0123456789"
+LOWER_ASCII = "abcdefghijklmnopqrstuvwxyz"
+LOWER_ASCII_AND_DIGITS = LOWER_ASCII + "0123456789"
 
 
 def apply_records(text, records):
@@ -162,13 +163,15 @@ def check_text(text, what, line):
 
 def check_key(text, what, line):
     check_text(text, what, line)
-    if text.startswith("-"):
+    suffix = text.startswith("-")
+    if suffix:
         text = text[1:]
     if text != text.lower():
         raise WordListError(f"line {line}: {what} {text!r} must be lower case (case is handled when compiling)")
     if not (text[0] in LOWER_SET or text[0] in DIGITS):
         raise WordListError(f"line {line}: {what} {text!r} must start with a letter or digit")
-    if len(text) == 1:
+    # A digit suffix (the 2 of anak2) is cut only behind a letter, so it never rewrites a number.
+    if len(text) == 1 and not (suffix and text in DIGITS):
         raise WordListError(f"line {line}: {what} {text!r}: one-letter words would rewrite the bracketing itself")
 
 
@@ -343,6 +346,19 @@ def apply_pattern(pattern, stem, join_prefix):
     return None if joined is None else joined + suffix
 
 
+def suffixed_stem(pattern, indonesian, lampung):
+    """The Lampung stem a pattern's suffix is joined to. Dialect O writes -ei and -eu for a final
+    -i and -u only at the end of a word: before -an the plain vowel comes back (harian, kebaruan;
+    hari arei, baru bareu), while -ke keeps it (pateike)."""
+    suffix = pattern.split("~")[1]
+    if suffix.startswith("a"):
+        for plain in ("i", "u"):
+            if (lampung.endswith("e" + plain) and indonesian.endswith(plain)
+                    and not indonesian.endswith(("a" + plain, "e" + plain, "o" + plain))):
+                return lampung[:-2] + plain
+    return lampung
+
+
 def is_informal(rule):
     """A rule that makes informal Indonesian forms (mancing): written only into Lampung, as
     reading Lampung writes the standard form."""
@@ -404,7 +420,8 @@ def generate_affixed(entries, rules, forward, listed, explained=None):
             if (forward and rule.variant) or (not forward and is_informal(rule)):
                 continue
             indonesian = apply_pattern(rule.indonesian, e.indonesian, indonesian_prefix)
-            lampung = apply_pattern(rule.lampung, e.lampung, lampung_prefix)
+            stem = suffixed_stem(rule.lampung, e.indonesian, e.lampung)
+            lampung = apply_pattern(rule.lampung, stem, lampung_prefix)
             if indonesian is None:
                 continue
             note = ""
@@ -574,7 +591,8 @@ def read_phrase_rules(path):
         for pattern in (indonesian, lampung):
             if pattern.count("~") != 1:
                 raise WordListError(f"{path}: line {number}: pattern {pattern!r} needs exactly one ~")
-            check_key(pattern.replace("~", "xx"), "pattern", number)
+            # The Indonesian side may name the affixed form as morphology.tsv does (dapat meN~).
+            check_key(pattern.replace("N~", "n~").replace("~", "xx"), "pattern", number)
         variant = any(r.name == name for r in rules)
         rules.append(PhraseRule(number, name, indonesian, lampung, direction, word_class, sources,
                                 variant))
@@ -593,7 +611,8 @@ def affixed_lampung(entry, affix_rule, listed):
     indonesian = apply_pattern(affix_rule.indonesian, entry.indonesian, indonesian_prefix)
     if indonesian in listed:
         return listed[indonesian][0]
-    return apply_pattern(affix_rule.lampung, entry.lampung, lampung_prefix)
+    stem = suffixed_stem(affix_rule.lampung, entry.indonesian, entry.lampung)
+    return apply_pattern(affix_rule.lampung, stem, lampung_prefix)
 
 
 def generate_phrases(entries, rules, forward, listed, affix_rules=()):
@@ -601,7 +620,9 @@ def generate_phrases(entries, rules, forward, listed, affix_rules=()):
 
     A rule's class is a part of speech of the note (noun, adj) or the name of an affix rule of
     morphology.tsv (meN-): then it serves the stems that take that affix, and the Lampung "~" is the
-    affixed form (jangan sentuh is dang nyattik, as menyentuh is nyattik)."""
+    affixed form (jangan sentuh is dang nyattik, as menyentuh is nyattik); an Indonesian pattern
+    that holds the affix rule's own pattern puts the Indonesian affixed form there (dapat meN~:
+    dapat menyusul is dapek nyusul)."""
     generated = {}
     affix_by_name = {}
     for affix_rule in affix_rules:
@@ -624,6 +645,11 @@ def generate_phrases(entries, rules, forward, listed, affix_rules=()):
             else:
                 continue
             indonesian = rule.indonesian.replace("~", e.indonesian)
+            if affix_rule is not None and affix_rule.indonesian in rule.indonesian:
+                affixed = apply_pattern(affix_rule.indonesian, e.indonesian, indonesian_prefix)
+                if affixed is None:
+                    continue
+                indonesian = rule.indonesian.replace(affix_rule.indonesian, affixed)
             lampung = rule.lampung.replace("~", lampung_word)
             key, value = (indonesian, lampung) if forward else (lampung, indonesian)
             if key in listed or key in generated:
@@ -708,6 +734,10 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
     order = lambda kv: (-len(kv[0]), kv[1][0].lstrip("-") != kv[0], kv[0])
     for suffix, (value, line) in sorted(suffixes.items(), key=order):
         upper_suffix = "".join(CAPITAL + c for c in suffix)
+        # A digit (the 2 of anak2) has no upper case and is cut only behind a letter: 12 stays.
+        cases = [(suffix, suffix)]
+        if not suffix.isdigit():
+            cases.append((upper_suffix, suffix.upper()))
         conditional = not forward and value.startswith("-")
         if forward and is_particle_word(notes[line], value):
             conditional = True
@@ -715,13 +745,14 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
         if conditional:
             value = value.lstrip("-")
             # Put back in UPPER CASE as the letters themselves, the CAPITAL marks being done with.
-            for cut, original, translation in ((suffix, suffix, value),
-                                               (upper_suffix, suffix.upper(), value.upper())):
+            for cut, original in cases:
+                translation = value if original == suffix else value.upper()
                 code = SUFFIX + SUFFIX_COUNT * (len(joined) + 1) + SUFFIX
-                if suffix in pairs:
+                if suffix in pairs or suffix.isdigit():
                     # Also a word of its own (keu, meu, no): cut only behind a letter or digit,
-                    # so that the word alone keeps a record of its own that makes it known.
-                    for c in LOWER_ASCII_AND_DIGITS:
+                    # so that the word alone keeps a record of its own that makes it known; a
+                    # digit only behind a letter.
+                    for c in LOWER_ASCII if suffix.isdigit() else LOWER_ASCII_AND_DIGITS:
                         splitting.append((c + cut + END, c + END + code))
                 else:
                     splitting.append((cut + END, END + code))
@@ -729,6 +760,9 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
         else:
             joint = "" if value.startswith("-") else " "
             value = value.lstrip("-")
+            if suffix.isdigit():
+                splitting += [(c + suffix + END, c + END + joint + value) for c in LOWER_ASCII]
+                continue
             splitting.append((suffix + END, END + joint + value))
             splitting.append((upper_suffix + END, END + joint + value.upper()))
     joining, rejoining = joining_records(joins) if not forward else ([], [])

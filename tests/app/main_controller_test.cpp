@@ -176,6 +176,51 @@ TEST(SwapCommand, MovesTheTranslationBackAndTranslatesIt) {
     EXPECT_EQ(w.view.target, "saya makan");
 }
 
+// A Lampung text that shares a word with Indonesian comes out mangled instead of swapping by
+// itself: the status bar says so, and F6 translates it the other way, keeping the source.
+TEST(DirectionHint, ATextInTheOtherLanguageIsToldAndTranslatedTheOtherWay) {
+    Window w;
+    w.view.type("nyak mengan nasi");
+    w.controller.translate();
+    EXPECT_EQ(w.view.target, "nyak mengan mei");
+    EXPECT_EQ(w.view.directionHint, "Berbahasa Lampung? Tekan F6");
+    EXPECT_NE(w.view.directionHintToolTip.find("tidak dikenal dalam bahasa Indonesia"),
+              std::string::npos)
+        << w.view.directionHintToolTip;
+
+    w.controller.run(Command::TranslateOtherWay);
+    EXPECT_EQ(w.controller.directionFlag(), "1");
+    EXPECT_EQ(w.view.source, "nyak mengan nasi");
+    EXPECT_EQ(w.view.target, "saya makan nasi");
+    EXPECT_EQ(w.view.directionHint, "");
+
+    // Typing takes the hint away, as the text it spoke of is no longer there.
+    w.controller.run(Command::TranslateOtherWay);
+    w.controller.translate();
+    ASSERT_EQ(w.controller.directionFlag(), "0");
+    ASSERT_FALSE(w.view.directionHint.empty());
+    w.view.type("nyak mengan nasi!");
+    EXPECT_EQ(w.view.directionHint, "");
+}
+
+TEST(DirectionHint, IsNotGivenWhereTheTextReadsAsItsDirection) {
+    const std::string rows[] = {
+        "saya makan nasi",  // every word known
+        "nyak mengan",      // nothing changed: the direction swapped by itself
+        "nyak nasi",        // half unknown is not most
+        "zzz qqq nasi",     // unknown both ways
+        "nyak 10.30 nasi",  // a number is no word: one of two unknown
+        "nyak",             // one word
+    };
+    for (const std::string& text : rows) {
+        SCOPED_TRACE(text);
+        Window w;
+        w.view.type(text);
+        w.controller.translate();
+        EXPECT_EQ(w.view.directionHint, "");
+    }
+}
+
 TEST(F5, TranslatesWhateverTheModifiersAndIsNotConsumed) {
     Window w;
     w.view.type("saya");

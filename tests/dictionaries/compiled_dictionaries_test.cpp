@@ -71,6 +71,18 @@ const TranslationCase kToLampung[] = {
     {"mixed case word is not a known word", "sAya", "sAya"},
     {"informal short forms as their standard words", "jgn pergi, aku pengen makan bgt",
      "dang lapah, nyak ago mengan temen"},
+    {"more informal short forms", "Gue bikin kue, kk mau kyk gitu?",
+     "Nyak nundo buwak, kiyay ago upo penano?"},
+    {"informal negations standing alone", "Bisa dimakan enggak ya? Nggak. Tidak juga!",
+     "Dapek dikan mak wak ya? Mak wak. Mak wak munih!"},
+    {"kepada as dak, bersama-sama", "Berikan kepadaku, kita makan bersama-sama.",
+     "Juk dak keu, gham mengan jamo-jamo."},
+    {"a form of two words written as the sentences write it", "Belum, kita belum kenal.",
+     "Lagi lak, gham lagi lak kenal."},
+    {"words of the same meaning as an attested one", "Kemudian kelihatannya hujan, namun",
+     "Lajeu kenahhanno ujan, anying"},
+    {"reduplication written with 2, numbers left alone", "Teman2nya datang, 12 ORANG2, 2x2",
+     "Seghundo2no meggegh, 12 JELMO2, 2x2"},
 };
 
 // Lampung to Indonesian.
@@ -82,6 +94,7 @@ const TranslationCase kToIndonesian[] = {
     {"variant spellings are understood", "iyyo, ikam", "dia, saya"},
     {"apostrophe inside a word", "Na'en nyak belei.", "Nanti saya beli."},
     {"negation standing alone", "Mak wak, nyak mak pandai.", "Tidak, saya tidak tahu."},
+    {"reduplication written with 2", "jelmo2 seghundo2no xyz2 12", "orang2 teman2nya xyz2 12"},
     {"a word inside a longer unknown word stays", "kanyakan dak", "kanyakan ke"},
     {"other dialect O forms of the sources are understood", "Yo lagi maghing debingei ijo",
      "Dia lagi sakit malam ini"},
@@ -102,7 +115,9 @@ const TranslationCase kAffixedToLampung[] = {
     {"beli di-", "dibeli", "dibelei"},
     {"beri di-kan", "diberikan", "dijukke"},
     {"datang ke-an", "kedatangan", "kemeggeghan"},
-    {"beli peN-an", "pembelian", "pebeleian"},
+    {"beli peN-an", "pembelian", "pebelian"},
+    {"final ei and eu written plain again before -an", "keberanian, pembaruan",
+     "kebanian, pebaruan"},
     {"bisa -kah, written apart", "bisakah", "dapek degh"},
     {"capitalised affixed form", "Menolong", "Nulung"},
     {"affixed form and -nya", "dibelinya", "dibeleino"},
@@ -129,6 +144,7 @@ const TranslationCase kAffixedToIndonesian[] = {
     {"an unknown word that ends like -no stays whole", "piano PIANO", "piano PIANO"},
     {"attak N- with -ke", "ngattakke", "mengantarkan"},
     {"selesai N- with -ken and -ke", "nyelesaiken nyelesaike", "menyelesaikan menyelesaikan"},
+    {"-an forms with the plain final vowel", "kebanian pebaruan", "keberanian pembaruan"},
     {"nuwo -ne", "Nuwone namone", "Rumahnya namanya"},
     {"an unknown word that ends like -ne stays whole", "piane", "piane"},
     {"final eu, o and ai in their other spellings", "punyew kedou Agow wawai",
@@ -220,6 +236,9 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
      "nigheu, ngakuk, Ngegindang"},
     {"PPK's nulis from the stem tulis", "menulis, ditulis", "nulis, ditulis"},
     {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
+    {"dapat before an active verb is dapek, before a noun masso",
+     "Saya tidak dapat menyusul, dapat melihat, dapat uang",
+     "Nyak mak dapek nyusul, dapek ngenah, masso duit"},
 };
 
 const TranslationCase kPrefixedVerbsToIndonesian[] = {
@@ -323,6 +342,9 @@ TEST(CompiledDictionaries, UnknownWordsAreTheOnesNoWordRecordTranslates) {
          {"xyzzy", "XYZZY", "motormu", "DIBELI"}},
         // -kah behind a known word is translated; behind an unknown one it stays, unknown.
         {kIndonesian, "bisakah naskah Xyzkah kah", {"naskah", "Xyzkah"}},
+        // The 2 of a reduplication is cut like a suffix: a known stem makes the word known.
+        {kIndonesian, "anak2 xyz2 12 Teman2nya", {"xyz2"}},
+        {kLampung, "jelmo2 xyz2 12", {"xyz2"}},
         {kLampung, "Nyak mengan punyeu, piano Nuwono na'en QWERTY", {"piano", "QWERTY"}},
         // A joined form whose parts were translated is known; one whose rest is unknown is not,
         // and the clitics standing alone are words of their own.

@@ -12,25 +12,12 @@
 
 #include "engine/fast_substitution.h"
 #include "engine/substitution.h"
+#include "tests/support/split_mix.h"
 
 namespace tarvo {
 namespace {
 
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    std::size_t below(std::size_t n) { return n == 0 ? 0 : next() % n; }
-    bool chance(unsigned percent) { return below(100) < percent; }
-
-private:
-    std::uint64_t state_;
-};
+using Random = testing::SplitMix;
 
 // Pieces of text: single letters and UTF-8 characters of two and three bytes, some sharing
 // their lead byte so that a find can match the middle of a character's bytes.
@@ -224,7 +211,7 @@ TEST(SubstitutionDifferential, RandomSmallDictionariesAndTexts) {
                                               : textLimitFor(text.size());
         SCOPED_TRACE("seed " + std::to_string(seed));
         expectAllEnginesAgree(text, records, limit);
-        if (testing::Test::HasFatalFailure()) {
+        if (::testing::Test::HasFatalFailure()) {
             return;
         }
     }

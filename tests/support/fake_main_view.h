@@ -23,6 +23,8 @@ public:
     std::string target;
     std::string directionText;
     std::string directionToolTip;
+    std::string directionHint;
+    std::string directionHintToolTip;
     std::string counter;
     std::vector<std::string> log;
     std::deque<bool> answers;           // askYesNo answers; "No" when empty
@@ -82,6 +84,11 @@ public:
     void markUnknownWords(const std::vector<TextSpan>& words, bool leftOut) override {
         unknownMarks = words;
         marksLeftOut = leftOut;
+    }
+    // Kept, not logged: the hint comes and goes beside the commands the log follows.
+    void showDirectionHint(const std::string& text, const std::string& toolTip) override {
+        directionHint = text;
+        directionHintToolTip = toolTip;
     }
     void setDirectionPanel(const std::string& text, const std::string& toolTip) override {
         log.push_back("direction=" + text);

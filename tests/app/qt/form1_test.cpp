@@ -232,6 +232,37 @@ TEST_F(MainWindow, KeysReachEveryCommand) {
     EXPECT_EQ(target(), "saya");
 }
 
+// The hint stands in the room the direction panel's text leaves, and both its click and F6
+// translate the source as it stands the other way.
+TEST_F(MainWindow, TheDirectionHintShowsInTheStatusBarAndSwapsByClickOrF6) {
+    QLabel* hint = window->StatusBar1->hint();
+    QLabel* direction = window->StatusBar1->panel(1);
+    EXPECT_FALSE(hint->isVisible());
+    QTest::keyClicks(window->txtSource, "nyak nyak makan");
+    QTest::keyClick(window->txtSource, Qt::Key_F5);
+    ASSERT_EQ(target(), "nyak nyak mengan");
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QStringLiteral("Berbahasa Lampung?")))
+        << hint->text().toStdString();
+    EXPECT_TRUE(direction->geometry().contains(hint->geometry()));
+    EXPECT_GT(hint->x() - direction->x(),
+              direction->fontMetrics().horizontalAdvance(direction->text()));
+    EXPECT_EQ(panel(1), "Indonesia - Lampung");
+
+    QTest::keyClick(window->txtSource, Qt::Key_F6);
+    EXPECT_EQ(panel(1), "Lampung - Indonesia");
+    EXPECT_EQ(window->sourceText(), "nyak nyak makan");
+    EXPECT_EQ(target(), "saya saya makan");
+    EXPECT_FALSE(hint->isVisible());
+
+    // Back the first way; then the link itself.
+    QTest::keyClick(window->txtSource, Qt::Key_F6);
+    ASSERT_TRUE(hint->isVisible());
+    emit hint->linkActivated(QStringLiteral("swap"));
+    EXPECT_EQ(target(), "saya saya makan");
+    EXPECT_FALSE(hint->isVisible());
+}
+
 TEST_F(MainWindow, ADictionaryThatCannotBeReadIsToldOnce) {
     std::filesystem::remove(folder / "indonesia0.dic");
     QTest::keyClicks(window->txtSource, "saya");

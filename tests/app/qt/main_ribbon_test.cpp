@@ -10,6 +10,7 @@
 #include "app/qt/window_colours.h"
 #include "app/ribbon_commands.h"
 #include "settings/display_settings.h"
+#include "surface/qt/colour.h"
 #include "surface/twips.h"
 #include "tests/support/environment_variable.h"
 #include "tests/support/qt_print.h"
@@ -148,6 +149,11 @@ TEST(MainRibbonTest, ADarkPaletteGivesTheBlackThemeUnlessTheSettingsChoseOne) {
     {
         WindowWithRibbon w;
         EXPECT_EQ(w.bar().Theme(), kBlackTheme);
+        // Its captions are the system's window text, drawn on the ribbon's light artwork: dark
+        // ink, not the dark palette's light text.
+        const QColor caption =
+            surface::toQColor(surface::kSystemWindowText, w.window->ribbon().widget()->palette());
+        EXPECT_LT(caption.lightness(), 100) << caption.name().toStdString();
     }
     {
         TempFolder config;

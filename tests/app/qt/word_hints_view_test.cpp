@@ -34,7 +34,8 @@ protected:
             folder.write(std::string(kWordDetailsFileName),
                          "tarvo-word-details\t1\n"
                          "saya\tnyak\t=\tikam, hambo\tkata ganti; ikam adalah bentuk sopannya\n"
-                         "end\t1\n");
+                         "makan\tmengan\t=\t\tkata kerja\n"
+                         "end\t2\n");
         }
         testing::setenv(testing::kConfigHomeVariable, (folder / "config").string().c_str(), 1);
         window = std::make_unique<Form1>(folder.path(), ribbonBar());
@@ -202,6 +203,37 @@ TEST_F(LearnerHints, ToolTipsTellTheDetailsAndTheCount) {
     ASSERT_EQ(window->txtSource->toPlainText(), QStringLiteral("nyak mengan nasi goreng"));
     EXPECT_TRUE(toolTipAt(window->txtSource, 1).startsWith(QStringLiteral("nyak (Lampung)")));
     EXPECT_TRUE(toolTipAt(window->txtTranslate, 1).startsWith(QStringLiteral("saya (Indonesia)")));
+}
+
+// The toolkit's own tip, as the pointer moves and rests: the tip is about the word under the
+// pointer from its first pixel on, and it does not outlive the text it described.
+TEST_F(LearnerHints, TheTipFollowsThePointerAndGoesWithItsText) {
+    openWindow();
+    translate(QStringLiteral("saya makan"));
+    QPlainTextEdit* area = window->txtSource;
+    QWidget* viewport = area->viewport();
+    const auto shown = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+    QTest::mouseMove(viewport, pointAt(area, 1));
+    // The toolkit's test macros would end a test here without failing it: wait, then expect.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return shown().contains(QStringLiteral("saya (Indonesia)"));
+    })) << shown().toStdString();
+
+    // The first pixel column of "makan", the left edge of its first letter's box.
+    QTextCursor start(area->document());
+    start.setPosition(5);
+    const QPoint firstPixel(area->cursorRect(start).left() + 1, pointAt(area, 1).y());
+    QTest::mouseMove(viewport, firstPixel);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return shown().contains(QStringLiteral("makan (Indonesia)"));
+    })) << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("saya"))) << shown().toStdString();
+
+    // Ctrl+T puts other text under the resting pointer: the tip about "makan" goes with it.
+    QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    ASSERT_EQ(area->toPlainText(), QStringLiteral("nyak mengan"));
+    // Soon, not when its display time runs out ten seconds later.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
 }
 
 TEST_F(LearnerHints, WithoutTheDetailsFileOnlyTheCountRemains) {

@@ -166,8 +166,9 @@ TEST_F(RibbonWidgetTest, TheTitleBarDragsTheWindowWithAnyButton) {
 
 TEST_F(RibbonWidgetTest, AMaximisedWindowStaysPutWhenItsTitleBarIsDragged) {
     window->showMaximized();
-    QTRY_VERIFY(window->windowState() & Qt::WindowMaximized);
-    QTRY_VERIFY(window->width() > 660);
+    // Not QTRY_VERIFY: in a gtest body its failure only returns, and the test would pass.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowState() & Qt::WindowMaximized; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->width() > 660; }));
     const QRect maximised = window->geometry();
     const QPoint grip(int(bar->controls().Barra->left() / 15) + 40, 12);
     QTest::mousePress(widget, Qt::LeftButton, {}, grip);
