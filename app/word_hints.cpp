@@ -65,6 +65,9 @@ std::string builtFrom(const AffixedForm& form) {
     if (!form.suffix.empty()) {
         text += " + -" + form.suffix;
     }
+    if (!form.respelled.empty()) {
+        text += " (" + form.stem + " menjadi " + form.respelled + ")";
+    }
     return text;
 }
 

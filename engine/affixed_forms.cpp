@@ -7,7 +7,7 @@
 namespace tarvo {
 namespace {
 
-constexpr std::size_t kFields = 9;
+constexpr std::size_t kFields = 10;
 
 std::optional<AffixedForm> parseForm(std::string_view line) {
     const std::vector<std::string_view> fields = splitAt(line, '\t');
@@ -32,13 +32,16 @@ std::optional<AffixedForm> parseForm(std::string_view line) {
     form.translation = std::string(fields[6]);
     form.stemTranslation = std::string(fields[7]);
     form.note = std::string(fields[8]);
+    form.respelled = std::string(fields[9]);
     if (form.form.empty() || form.stem.empty() || form.translation.empty() ||
         form.stemTranslation.empty() || (form.prefix.empty() && form.suffix.empty())) {
         return std::nullopt;
     }
     // The explanation must say how the form is really built, or it would teach something false.
-    if (!form.stem.starts_with(form.lost) || form.lost.size() >= form.stem.size() ||
-        form.form != form.prefix + form.stem.substr(form.lost.size()) + form.suffix) {
+    const std::string& built = form.respelled.empty() ? form.stem : form.respelled;
+    if (form.respelled == form.stem || !built.starts_with(form.lost) ||
+        form.lost.size() >= built.size() ||
+        form.form != form.prefix + built.substr(form.lost.size()) + form.suffix) {
         return std::nullopt;
     }
     return form;

@@ -15,12 +15,14 @@ namespace tarvo {
 // The affixed forms the dictionary compiler generated from the word list's stems, each as it
 // built it (resources/dictionaries/compile_dictionaries.py writes this file beside the
 // dictionaries), so the window explains an affixed word by the very rule that translates it.
-// UTF-8, LF line ends: the line "tarvo-affixed-forms<TAB>1", one line per form with nine
+// UTF-8, LF line ends: the line "tarvo-affixed-forms<TAB>1", one line per form with ten
 // tab-separated fields (side, form, stem, prefix, lost, suffix, translation, stem translation,
-// note), and last "end<TAB>number of forms".
+// note, respelled stem), and last "end<TAB>number of forms".
 // The side is ">" for an Indonesian form (translated into Lampung) or "<" for a Lampung one. The
 // form is the prefix, the stem without its first `lost` letters (menulis: men- on tulis, whose t
-// is lost) and the suffix. The note is Indonesian for the reader, often empty.
+// is lost) and the suffix; where the suffix respells the stem (belei before -an is beli-), the
+// respelled stem stands in its place and is given, otherwise that field is empty. The note is
+// Indonesian for the reader, often empty.
 inline constexpr std::string_view kAffixedFormsFileName = "affixed_forms.tsv";
 inline constexpr std::string_view kAffixedFormsSignature = "tarvo-affixed-forms\t1";
 // A larger file is taken for damaged rather than read into memory.
@@ -36,6 +38,7 @@ struct AffixedForm {
     std::string translation;
     std::string stemTranslation;
     std::string note;
+    std::string respelled;  // the stem as the suffix is joined to it; empty when unchanged
     bool operator==(const AffixedForm&) const = default;
 };
 

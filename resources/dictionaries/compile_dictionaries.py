@@ -380,9 +380,9 @@ def is_stem(entry):
 
 
 def surface_affixes(form, pattern, stem):
-    """How a generated form is built from its stem, as a learner sees it: (prefix, lost, suffix)
-    with form == prefix + stem without its first `lost` letters + suffix (menulis is men- on tulis,
-    whose t is lost)."""
+    """How a generated form is built from its stem (as the suffix respells it), as a learner sees
+    it: (prefix, lost, suffix) with form == prefix + stem without its first `lost` letters +
+    suffix (menulis is men- on tulis, whose t is lost)."""
     suffix = pattern.split("~")[1]
     joined = form[:len(form) - len(suffix)] if suffix else form
     if joined.endswith(stem):
@@ -396,7 +396,7 @@ class Explanation:
     """What the window tells about a generated form: its stem, the affixes and the translations."""
 
     def __init__(self, forward, form, stem, prefix, lost, suffix, translation, stem_translation,
-                 note=""):
+                 note="", respelled=""):
         self.forward = forward
         self.form = form
         self.stem = stem
@@ -406,6 +406,7 @@ class Explanation:
         self.translation = translation
         self.stem_translation = stem_translation
         self.note = note
+        self.respelled = respelled  # the stem as the suffix is joined to it, where it differs
 
 
 def generate_affixed(entries, rules, forward, listed, explained=None):
@@ -437,12 +438,15 @@ def generate_affixed(entries, rules, forward, listed, explained=None):
                 continue
             generated[key] = value
             if explained is not None:
-                stem, stem_translation = ((e.indonesian, e.lampung) if forward
-                                          else (e.lampung, e.indonesian))
+                # From Lampung the form is built on the stem as the suffix respells it (belian
+                # on beli- for belei).
+                written, built, stem_translation = ((e.indonesian, e.indonesian, e.lampung)
+                                                    if forward else (e.lampung, stem, e.indonesian))
                 pattern = rule.indonesian if forward else rule.lampung
-                prefix, lost, suffix = surface_affixes(key, pattern, stem)
-                explained.append(Explanation(forward, key, stem, prefix, lost, suffix, value,
-                                             stem_translation, note))
+                prefix, lost, suffix = surface_affixes(key, pattern, built)
+                explained.append(Explanation(forward, key, written, prefix, lost, suffix, value,
+                                             stem_translation, note,
+                                             built if built != written else ""))
     return generated
 
 
@@ -825,7 +829,7 @@ def affixed_forms_text(explained):
     lines = [AFFIXED_SIGNATURE]
     for x in explained:
         fields = [">" if x.forward else "<", x.form, x.stem, x.prefix, x.lost, x.suffix,
-                  x.translation, x.stem_translation, x.note]
+                  x.translation, x.stem_translation, x.note, x.respelled]
         for field in fields:
             if any(unicodedata.category(c) == "Cc" for c in field):
                 raise WordListError(f"{field!r} would break the affixed forms file")

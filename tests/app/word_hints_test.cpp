@@ -171,14 +171,15 @@ TEST(WordHintSource, IncludesTheUsersOwnWordsAsTheyChange) {
 
 const std::string kAffixedForms =
     "tarvo-affixed-forms\t1\n"
-    ">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\n"
-    ">\tnulis\ttulis\tn\tt\t\tnulis\ttulis\tbentuk tidak baku dari menulis\n"
-    ">\tmemakan\tmakan\tme\t\t\tmengan\tmengan\t\n"
-    "<\tngajar\tajar\tng\t\t\tmengajar\tajar\t\n"
-    "<\tngajarke\tajar\tng\t\tke\tmengajarkan\tajar\t\n"
-    "<\tngehiwang\thiwang\tnge\t\t\tmenangis\ttangis\t\n"
-    "<\tikam\tkam\ti\t\t\tsaya\taku\t\n"
-    "end\t7\n";
+    ">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\n"
+    ">\tnulis\ttulis\tn\tt\t\tnulis\ttulis\tbentuk tidak baku dari menulis\t\n"
+    ">\tmemakan\tmakan\tme\t\t\tmengan\tmengan\t\t\n"
+    "<\tngajar\tajar\tng\t\t\tmengajar\tajar\t\t\n"
+    "<\tngajarke\tajar\tng\t\tke\tmengajarkan\tajar\t\t\n"
+    "<\tngehiwang\thiwang\tnge\t\t\tmenangis\ttangis\t\t\n"
+    "<\tikam\tkam\ti\t\t\tsaya\taku\t\t\n"
+    "<\tbelian\tbelei\t\t\tan\tbelian\tbeli\t\tbeli\n"
+    "end\t8\n";
 
 TEST(WordHintSource, ExplainsAnAffixedFormByItsStemInBothDirections) {
     TempFolder folder;
@@ -220,6 +221,10 @@ TEST(WordHintSource, ExplainsAnAffixedFormByItsStemInBothDirections) {
          "memakan = makan + me-: mengan\n"
          "makan (Indonesia) \u2192 mengan (Lampung)"},
         {"mengajarkan", WordSide::indonesian, ""},
+        // A stem the suffix respells says so.
+        {"belian", WordSide::lampung,
+         "belian = belei + -an (belei menjadi beli): belian\n"
+         "belei (Lampung) \u2192 beli (Indonesia)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hints.toolTipFor(c.word, c.likely), c.toolTip) << c.word;

@@ -520,6 +520,10 @@ TEST(ShippedAffixedForms, GiveEachGeneratedFormItsStemAffixesAndTranslationBothW
          "menulis",
          {indonesian, "menulis", "tulis", "men", "t", "", "nulis", "tulis", ""}},
         {lampung, "nulis", {lampung, "nulis", "tulis", "n", "t", "", "menulis", "tulis", ""}},
+        // The suffix respells the stem's last vowel, as dialect O writes it.
+        {lampung,
+         "pebelian",
+         {lampung, "pebelian", "belei", "pe", "", "an", "pembelian", "beli", "", "beli"}},
         // The informal Indonesian form, written only into Lampung, says what it stands for.
         {indonesian,
          "ngajar",

@@ -11,17 +11,18 @@ namespace {
 
 const std::string kSignature = "tarvo-affixed-forms\t1\n";
 const std::string kForms =
-    ">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\n"
-    ">\tmenulis\ttulis\tmen\tt\t\tnulis\ttulis\t\n"
-    ">\tnulis\ttulis\tn\tt\t\tnulis\ttulis\tbentuk tidak baku dari menulis\n"
-    "<\tngajarke\tajar\tng\t\tke\tmengajarkan\tajar\t\n"
-    "<\tdibelei\tbelei\tdi\t\t\tdibeli\tbeli\t\n";
-const std::string kFile = kSignature + kForms + "end\t5\n";
+    ">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\n"
+    ">\tmenulis\ttulis\tmen\tt\t\tnulis\ttulis\t\t\n"
+    ">\tnulis\ttulis\tn\tt\t\tnulis\ttulis\tbentuk tidak baku dari menulis\t\n"
+    "<\tngajarke\tajar\tng\t\tke\tmengajarkan\tajar\t\t\n"
+    "<\tdibelei\tbelei\tdi\t\t\tdibeli\tbeli\t\t\n"
+    "<\tpebelian\tbelei\tpe\t\tan\tpembelian\tbeli\t\tbeli\n";
+const std::string kFile = kSignature + kForms + "end\t6\n";
 
 TEST(AffixedForms, ReadsEveryFieldAndFindsEachSideLetterCaseAside) {
     const std::optional<AffixedFormsTable> table = AffixedFormsTable::parse(kFile);
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->size(), 5u);
+    EXPECT_EQ(table->size(), 6u);
     struct Case {
         std::string word;
         WordSide side;
@@ -42,6 +43,10 @@ TEST(AffixedForms, ReadsEveryFieldAndFindsEachSideLetterCaseAside) {
                      ""}},
         {"dibelei", WordSide::lampung,
          AffixedForm{WordSide::lampung, "dibelei", "belei", "di", "", "", "dibeli", "beli", ""}},
+        // Built on the stem as the suffix respells it.
+        {"pebelian", WordSide::lampung,
+         AffixedForm{WordSide::lampung, "pebelian", "belei", "pe", "", "an", "pembelian", "beli",
+                     "", "beli"}},
         // Each side is its own table: a Lampung form is no Indonesian word.
         {"dibelei", WordSide::indonesian, std::nullopt},
         {"mengajar", WordSide::lampung, std::nullopt},
@@ -60,7 +65,7 @@ TEST(AffixedForms, ReadsEveryFieldAndFindsEachSideLetterCaseAside) {
 }
 
 TEST(AffixedForms, ADamagedFileIsNoTable) {
-    const std::string good = ">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\n";
+    const std::string good = ">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\n";
     const auto file = [](const std::string& lines, int count) {
         return kSignature + lines + "end\t" + std::to_string(count) + "\n";
     };
@@ -77,20 +82,24 @@ TEST(AffixedForms, ADamagedFileIsNoTable) {
         {"another signature", "tarvo-affixed-forms\t2\n" + good + "end\t1\n"},
         {"the word details' signature", "tarvo-word-details\t1\n" + good + "end\t1\n"},
         {"a field too few", file(">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\n", 1)},
-        {"a field too many", file(">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\n", 1)},
-        {"an unknown side", file("=\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\n", 1)},
-        {"no translation", file(">\tmengajar\tajar\tmeng\t\t\t\tajar\t\n", 1)},
-        {"no affix at all", file(">\tajar\tajar\t\t\t\tajar\tajar\t\n", 1)},
-        {"not built as it says", file(">\tmengajar\tajar\tme\t\t\tngajar\tajar\t\n", 1)},
+        {"a field too many", file(">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\t\n", 1)},
+        {"an unknown side", file("=\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\n", 1)},
+        {"no translation", file(">\tmengajar\tajar\tmeng\t\t\t\tajar\t\t\n", 1)},
+        {"no affix at all", file(">\tajar\tajar\t\t\t\tajar\tajar\t\t\n", 1)},
+        {"not built as it says", file(">\tmengajar\tajar\tme\t\t\tngajar\tajar\t\t\n", 1)},
         {"a lost letter the stem does not start with",
-         file(">\tmenulis\ttulis\tmen\tk\t\tnulis\ttulis\t\n", 1)},
-        {"the whole stem lost", file(">\tmen\tt\tmen\tt\t\tn\tt\t\n", 1)},
+         file(">\tmenulis\ttulis\tmen\tk\t\tnulis\ttulis\t\t\n", 1)},
+        {"a respelled stem that is the stem",
+         file("<\tpebelei\tbelei\tpe\t\t\tpembeli\tbeli\t\tbelei\n", 1)},
+        {"not built on the respelled stem",
+         file("<\tpebelian\tbelei\tpe\t\tan\tpembelian\tbeli\t\tbelu\n", 1)},
+        {"the whole stem lost", file(">\tmen\tt\tmen\tt\t\tn\tt\t\t\n", 1)},
         {"a control character", file(">\tmeng\x01"
-                                     "ajar\tajar\tmeng\t\x01\t\tngajar\tajar\t\n",
+                                     "ajar\tajar\tmeng\t\x01\t\tngajar\tajar\t\t\n",
                                      1)},
-        {"a carriage return", file(">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\r\n", 1)},
+        {"a carriage return", file(">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\r\n", 1)},
         {"not UTF-8", file(">\tmeng\xFF"
-                           "ajar\tajar\tmeng\t\t\tngajar\tajar\t\n",
+                           "ajar\tajar\tmeng\t\t\tngajar\tajar\t\t\n",
                            1)},
     };
     for (const Case& c : cases) {
@@ -110,7 +119,7 @@ TEST(AffixedForms, AMissingUnreadableOrDamagedFileIsNothing) {
     folder.write("affixed_forms.tsv", kFile);
     const std::optional<AffixedFormsTable> table = loadAffixedForms(folder / "affixed_forms.tsv");
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->size(), 5u);
+    EXPECT_EQ(table->size(), 6u);
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (found == nullptr) {
             continue;
         }
+        const std::string& built = found->respelled.empty() ? found->stem : found->respelled;
         if (found->side != side || tarvo::lowerCase(found->form) != tarvo::lowerCase(word) ||
-            found->form != found->prefix + found->stem.substr(found->lost.size()) + found->suffix) {
+            found->form != found->prefix + built.substr(found->lost.size()) + found->suffix) {
             __builtin_trap();
         }
     }
