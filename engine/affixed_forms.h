@@ -38,7 +38,7 @@ struct AffixedForm {
     std::string translation;
     std::string stemTranslation;
     std::string note;
-    std::string respelled;  // the stem as the suffix is joined to it; empty when unchanged
+    std::string respelled{};  // the stem as the suffix is joined to it; empty when unchanged
     bool operator==(const AffixedForm&) const = default;
 };
 
