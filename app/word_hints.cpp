@@ -53,7 +53,39 @@ std::string describe(std::string_view word, WordSide side, const WordDetails& de
     return text;
 }
 
+// "ngajar = ajar + ng-", with the letter the prefix replaced named.
+std::string builtFrom(const AffixedForm& form) {
+    std::string text = form.form + " = " + form.stem;
+    if (!form.prefix.empty()) {
+        text += " + " + form.prefix + "-";
+        if (!form.lost.empty()) {
+            text += " (huruf " + form.lost + " luluh)";
+        }
+    }
+    if (!form.suffix.empty()) {
+        text += " + -" + form.suffix;
+    }
+    if (!form.respelled.empty()) {
+        text += " (" + form.stem + " menjadi " + form.respelled + ")";
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string affixedFormToolTip(const AffixedForm& form, const AffixedForm* translationBuilt) {
+    const WordSide other = otherSide(form.side);
+    std::string text = builtFrom(form) + ": " + form.translation;
+    text += "\n" + form.stem + " (" + languageName(form.side) + ") \u2192 " + form.stemTranslation +
+            " (" + languageName(other) + ")";
+    if (translationBuilt) {
+        text += "\n" + builtFrom(*translationBuilt) + " (" + languageName(other) + ")";
+    }
+    if (!form.note.empty()) {
+        text += "\nCatatan: " + form.note;
+    }
+    return text;
+}
 
 std::string unknownWordsToolTip(std::size_t count) {
     if (count == 0) {
@@ -127,6 +159,7 @@ std::string WordHintSource::toolTipFor(std::string_view word, WordSide likely) {
     if (!tried_) {
         tried_ = true;
         shipped_ = loadWordDetails(detailsFile_);
+        affixed_ = loadAffixedForms(detailsFile_.parent_path() / kAffixedFormsFileName);
     }
     if (!shipped_ || word.empty()) {
         return {};
@@ -136,6 +169,14 @@ std::string WordHintSource::toolTipFor(std::string_view word, WordSide likely) {
         const std::vector<WordDetails> found = combined_.find(word, side);
         if (!found.empty()) {
             return wordDetailsToolTip(word, side, found);
+        }
+        if (const AffixedForm* form = affixed_ ? affixed_->find(word, side) : nullptr) {
+            // The translation explained too when the compiler built it from the same stem.
+            const AffixedForm* back = affixed_->find(form->translation, otherSide(side));
+            if (back && back->stem != form->stemTranslation) {
+                back = nullptr;
+            }
+            return affixedFormToolTip(*form, back);
         }
     }
     return {};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/affixed_forms.h"
 #include "engine/unknown_marks.h"
 #include "engine/word_details.h"
 #include "engine/word_list.h"
@@ -29,12 +30,18 @@ std::string unknownWordsLeftOutToolTip(std::size_t limitBytes);
 std::string wordDetailsToolTip(std::string_view word, WordSide side,
                                std::span<const WordDetails> found);
 
+// What a tool tip says about an affixed form the dictionaries generated: how it is built from its
+// stem, the stem's translation and, when `translationBuilt` is given, how the translation is
+// built from its own stem ("ngajar = ajar + ng-: mengajar").
+std::string affixedFormToolTip(const AffixedForm& form, const AffixedForm* translationBuilt);
+
 // The word of `text` that the byte at `offset` belongs to.
 std::optional<TextSpan> wordAt(std::string_view text, std::size_t offset);
 
-// The details behind the tool tips of both text areas. The shipped file is read once, at the
-// first question; the user's word list is read again whenever the file changed, so a word just
-// added shows at once. Without a readable details file there are no details at all.
+// The details behind the tool tips of both text areas. The shipped files (the word details and,
+// beside them, the affixed forms) are read once, at the first question; the user's word list is
+// read again whenever the file changed, so a word just added shows at once. Without a readable
+// details file there are no details at all; without the affixed forms, affixed words say nothing.
 class WordHintSource {
 public:
     WordHintSource(std::filesystem::path detailsFile, std::filesystem::path userWordList);
@@ -54,6 +61,7 @@ private:
     std::filesystem::path userWordList_;
     bool tried_ = false;
     std::optional<WordDetailsTable> shipped_;
+    std::optional<AffixedFormsTable> affixed_;
     WordDetailsTable combined_;
     // The user's list as last read: its time and size tell when to read it again.
     std::optional<std::filesystem::file_time_type> userTime_;

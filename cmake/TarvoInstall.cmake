@@ -14,6 +14,7 @@ set(program_data
     ${TARVO_PROGRAM_DIR}/indonesia0.dic
     ${TARVO_PROGRAM_DIR}/lampung0.dic
     ${TARVO_PROGRAM_DIR}/word_details.tsv
+    ${TARVO_PROGRAM_DIR}/affixed_forms.tsv
     ${PROJECT_SOURCE_DIR}/resources/texts/product.ini
     ${PROJECT_SOURCE_DIR}/resources/texts/setting.ini)
 if(WIN32)

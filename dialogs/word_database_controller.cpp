@@ -1,5 +1,8 @@
 #include "dialogs/word_database_controller.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/file_io.h"
 #include "core/utf8_path.h"
 #include "engine/dictionary.h"
@@ -9,12 +12,16 @@
 #include "messages/messages.h"
 #include "userdata/user_words.h"
 #include "userdata/word_list_file.h"
+#include "userdata/word_list_import.h"
 
 namespace tarvo {
 namespace {
 
 // More broken lines than this are summed up, so the message box stays on the screen.
 constexpr std::size_t kProblemsShown = 10;
+// The list shows at most this many rows: a hand-made list of many thousands would make every
+// key typed in its search slow, and nobody reads that far without searching.
+constexpr std::size_t kRowsShown = 2000;
 
 std::string windowText(Message message, std::initializer_list<MessageField> fields = {}) {
     return messageText(message, Audience::window, fields);
@@ -55,6 +62,51 @@ std::string fileMessage(Message what, const FileError& error) {
         {windowText(what), utf8FromPath(error.path()), fileProblemText(error, Audience::window)});
 }
 
+// Whether `filter` starts a word of `text` (both in lower case): at its start or after a
+// character that is no letter or digit.
+bool startsAWord(std::string_view text, std::string_view filter) {
+    for (std::size_t at = 0; at + filter.size() <= text.size(); ++at) {
+        const auto before = at == 0 ? ' ' : static_cast<unsigned char>(text[at - 1]);
+        const bool boundary = at == 0 || (before < 0x80 && !std::isalnum(before));
+        if (boundary && text.compare(at, filter.size(), filter) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "line 3: a side is empty" for each skipped line in line order, at most kProblemsShown.
+std::string skippedLines(const WordImport& import) {
+    std::vector<std::pair<std::size_t, std::string>> lines;
+    for (const WordListProblem& problem : import.unusable) {
+        lines.emplace_back(
+            problem.line,
+            windowText(Message::wordImportLineSkipped,
+                       {{"line", std::to_string(problem.line)},
+                        {"problem", describeWordProblem(problem.problem, Audience::window)}}));
+    }
+    for (const RepeatedLine& repeated : import.repeated) {
+        lines.emplace_back(repeated.line, windowText(Message::wordImportLineRepeats,
+                                                     {{"line", std::to_string(repeated.line)},
+                                                      {"first", std::to_string(repeated.first)}}));
+    }
+    if (lines.empty()) {
+        return {};
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string text = "\r\n\r\n" + windowText(Message::wordImportSkippedLines,
+                                               {{"count", std::to_string(lines.size())}});
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == kProblemsShown) {
+            text += "\r\n" +
+                    windowText(Message::moreLines, {{"count", std::to_string(lines.size() - i)}});
+            break;
+        }
+        text += "\r\n" + lines[i].second;
+    }
+    return text;
+}
+
 }  // namespace
 
 WordDatabaseController::WordDatabaseController(WordDatabaseView& view, WordDatabaseSources sources)
@@ -73,6 +125,7 @@ void WordDatabaseController::load(int pairIndex, const std::string& word) {
     found_.reset();
     reload();
     showCount();
+    showList();
     updateButtons();
     if (word.empty()) {
         view_.focusWord();
@@ -96,16 +149,14 @@ void WordDatabaseController::wordChanged() {
 void WordDatabaseController::languageChanged() {
     found_.reset();
     view_.setOrigin({});
+    showList();
     updateButtons();
 }
 
 bool WordDatabaseController::enterPressed(bool inWord) {
     if (view_.saveOnEnter()) {
         if (save()) {
-            view_.setWordText({});
-            view_.setTranslationText({});
-            found_.reset();
-            view_.setOrigin({});
+            clearFields();
             updateButtons();
             view_.focusWord();
         }
@@ -147,6 +198,7 @@ bool WordDatabaseController::save() {
     found_ = Found{lowerCase(key), view_.languageIndex(), true};
     view_.setOrigin(std::string(kOriginUser));
     showCount();
+    showList();
     updateButtons();
     return true;
 }
@@ -197,6 +249,7 @@ void WordDatabaseController::edit() {
     found_->fromUser = true;
     view_.setOrigin(std::string(kOriginUser));
     showCount();
+    showList();
     updateButtons();
 }
 
@@ -214,11 +267,9 @@ void WordDatabaseController::remove() {
     if (!change([&](WordList& list) { return list.remove(word, side); })) {
         return;
     }
-    view_.setWordText({});
-    view_.setTranslationText({});
-    view_.setOrigin({});
-    found_.reset();
+    clearFields();
     showCount();
+    showList();
     updateButtons();
     view_.focusWord();
 }
@@ -277,16 +328,22 @@ bool WordDatabaseController::change(const std::function<bool(WordList&)>& edit) 
 }
 
 std::optional<WordEntry> WordDatabaseController::entryFromFields() {
-    const std::string word(trimBlanks(view_.wordText()));
-    const std::string translation(trimBlanks(view_.translationText()));
+    return checkedEntry(view_.wordText(), view_.translationText(), true);
+}
+
+std::optional<WordEntry> WordDatabaseController::checkedEntry(const std::string& wordText,
+                                                              const std::string& translationText,
+                                                              bool focusField) {
+    const std::string word(trimBlanks(wordText));
+    const std::string translation(trimBlanks(translationText));
     for (auto [field, text] :
          {std::pair{"Teks Kata", &word}, std::pair{"Terjemahan", &translation}}) {
         std::string unencodable;
         if (const std::optional<WordProblem> problem = checkWordSide(*text, &unencodable)) {
             tell(fieldMessage(field, *problem, unencodable));
-            if (text == &word) {
+            if (focusField && text == &word) {
                 view_.focusWord();
-            } else {
+            } else if (focusField) {
                 view_.focusTranslation();
             }
             return std::nullopt;
@@ -336,6 +393,259 @@ std::optional<std::string> WordDatabaseController::shippedTranslation(
 
 void WordDatabaseController::showCount() {
     view_.setCount(std::to_string(readable_ ? list_.size() : 0));
+}
+
+void WordDatabaseController::showList() {
+    shown_.clear();
+    std::vector<std::pair<std::string, std::string>> rows;
+    const std::string filter = lowerCase(trimBlanks(view_.listFilter()));
+    const bool fromIndonesian = keySide() == WordSide::indonesian;
+    std::size_t matching = 0;
+    for (const WordEntry& entry : readable_ ? list_.entries() : std::vector<WordEntry>{}) {
+        if (!filter.empty() && !startsAWord(lowerCase(entry.indonesian), filter) &&
+            !startsAWord(lowerCase(entry.lampung), filter)) {
+            continue;
+        }
+        if (++matching > kRowsShown) {
+            continue;
+        }
+        shown_.push_back(entry);
+        rows.emplace_back(fromIndonesian ? entry.indonesian : entry.lampung,
+                          fromIndonesian ? entry.lampung : entry.indonesian);
+    }
+    const std::string caption =
+        matching > rows.size()
+            ? windowText(Message::userWordsSomeShown, {{"count", std::to_string(rows.size())},
+                                                       {"total", std::to_string(matching)}})
+            : windowText(Message::userWordsShown, {{"count", std::to_string(matching)}});
+    view_.showUserWords(rows, caption);
+}
+
+void WordDatabaseController::filterChanged() {
+    showList();
+}
+
+void WordDatabaseController::rowChosen(std::size_t row) {
+    if (row >= shown_.size()) {
+        return;
+    }
+    const WordEntry& entry = shown_[row];
+    const bool fromIndonesian = keySide() == WordSide::indonesian;
+    const std::string& word = fromIndonesian ? entry.indonesian : entry.lampung;
+    view_.setWordText(word);
+    view_.setTranslationText(fromIndonesian ? entry.lampung : entry.indonesian);
+    found_ = Found{lowerCase(word), view_.languageIndex(), true};
+    view_.setOrigin(std::string(kOriginUser));
+    updateButtons();
+}
+
+std::optional<WordEntry> WordDatabaseController::shownEntry(std::size_t row) {
+    if (row >= shown_.size()) {
+        return std::nullopt;
+    }
+    const WordEntry entry = shown_[row];
+    if (!reload()) {
+        showList();
+        return std::nullopt;
+    }
+    if (!list_.contains(entry)) {
+        const WordSide side = keySide();
+        tell(windowText(
+            Message::wordGone,
+            {{"word", side == WordSide::indonesian ? entry.indonesian : entry.lampung}}));
+        showCount();
+        showList();
+        return std::nullopt;
+    }
+    return entry;
+}
+
+void WordDatabaseController::rowEdited(std::size_t row, const std::string& word,
+                                       const std::string& translation) {
+    if (row >= shown_.size()) {
+        return;
+    }
+    const std::optional<WordEntry> fresh = checkedEntry(word, translation, false);
+    if (!fresh || *fresh == shown_[row]) {
+        showList();  // the row shows the entry as it is again
+        return;
+    }
+    const std::optional<WordEntry> old = shownEntry(row);
+    if (!old) {
+        return;
+    }
+    const WordSide side = keySide();
+    const auto keyOf = [side](const WordEntry& entry) -> const std::string& {
+        return side == WordSide::indonesian ? entry.indonesian : entry.lampung;
+    };
+    const auto translationOf = [side](const WordEntry& entry) -> const std::string& {
+        return side == WordSide::indonesian ? entry.lampung : entry.indonesian;
+    };
+    // A new word that another entry already has replaces that entry only when the user says so.
+    std::optional<WordEntry> replaced;
+    if (lowerCase(keyOf(*fresh)) != lowerCase(keyOf(*old))) {
+        replaced = list_.find(keyOf(*fresh), side);
+        if (replaced && !view_.askYesNo(windowText(Message::wordExistsReplace,
+                                                   {{"word", keyOf(*fresh)},
+                                                    {"old", translationOf(*replaced)},
+                                                    {"new", translationOf(*fresh)}}),
+                                        kTitleNotice)) {
+            showList();
+            return;
+        }
+    }
+    bool gone = false;
+    // Read again after the answer: another window may have changed either entry meanwhile.
+    const bool changed = change([&](WordList& list) {
+        const std::optional<WordEntry> now = lowerCase(keyOf(*fresh)) != lowerCase(keyOf(*old))
+                                                 ? list.find(keyOf(*fresh), side)
+                                                 : std::nullopt;
+        if (!list.contains(*old) || now != replaced) {
+            gone = true;
+            return false;
+        }
+        if (replaced) {
+            list.removeEntry(*replaced);
+        }
+        return list.replaceEntry(*old, *fresh);
+    });
+    if (gone) {
+        tell(windowText(Message::wordGone, {{"word", keyOf(*old)}}));
+    }
+    if (changed && !gone && found_ && found_->word == lowerCase(keyOf(*old))) {
+        view_.setWordText(keyOf(*fresh));
+        view_.setTranslationText(translationOf(*fresh));
+        found_->word = lowerCase(keyOf(*fresh));
+    }
+    showCount();
+    showList();
+    updateButtons();
+}
+
+void WordDatabaseController::removeRow(std::size_t row) {
+    const std::optional<WordEntry> entry = shownEntry(row);
+    if (!entry) {
+        return;
+    }
+    const WordSide side = keySide();
+    const std::string& word = side == WordSide::indonesian ? entry->indonesian : entry->lampung;
+    if (!view_.askYesNo(windowText(Message::wordDeleteQuestion, {{"word", word}}), kTitleNotice)) {
+        return;
+    }
+    bool gone = false;
+    const bool changed = change([&](WordList& list) {
+        gone = !list.removeEntry(*entry);
+        return !gone;
+    });
+    if (gone) {
+        tell(windowText(Message::wordGone, {{"word", word}}));
+    }
+    if (changed && found_ && found_->word == lowerCase(word)) {
+        clearFields();
+    }
+    showCount();
+    showList();
+    updateButtons();
+}
+
+void WordDatabaseController::importWords() {
+    if (path_.empty()) {
+        tell(windowText(Message::wordListUnusable, {{"reason", folderError_}}));
+        return;
+    }
+    const std::optional<std::filesystem::path> file = view_.chooseImportFile();
+    if (!file) {
+        return;
+    }
+    std::string bytes;
+    try {
+        bytes = readWholeFile(*file, kWordListByteLimit);
+    } catch (const FileError& error) {
+        tell(fileMessage(Message::wordImportNotRead, error));
+        return;
+    }
+    const WordSide side = keySide();
+    const WordImport import = readWordImport(bytes, side);
+    const std::string name = utf8FromPath(*file);
+    if (import.entries.empty()) {
+        tell(windowText(Message::wordImportNothing, {{"file", name}}) + skippedLines(import));
+        return;
+    }
+    if (!reload()) {
+        return;
+    }
+    const std::vector<ImportConflict> conflicts = importConflicts(list_, import, side);
+    std::vector<ImportConflict> approved;
+    if (!conflicts.empty()) {
+        std::string question =
+            windowText(Message::wordImportConflicts, {{"count", std::to_string(conflicts.size())}});
+        for (std::size_t i = 0; i < conflicts.size(); ++i) {
+            if (i == kProblemsShown) {
+                question += "\r\n" + windowText(Message::moreLines,
+                                                {{"count", std::to_string(conflicts.size() - i)}});
+                break;
+            }
+            const bool fromIndonesian = side == WordSide::indonesian;
+            const ImportConflict& c = conflicts[i];
+            question +=
+                "\r\n" +
+                windowText(Message::wordImportConflict,
+                           {{"word", fromIndonesian ? c.incoming.indonesian : c.incoming.lampung},
+                            {"old", fromIndonesian ? c.existing.lampung : c.existing.indonesian},
+                            {"new", fromIndonesian ? c.incoming.lampung : c.incoming.indonesian}});
+        }
+        question += "\r\n\r\n" + windowText(Message::wordImportReplaceQuestion);
+        if (view_.askYesNo(question, kTitleNotice)) {
+            approved = conflicts;
+        }
+    }
+    ImportCounts counts;
+    // Read again after the answer; an entry changed meanwhile is kept, not replaced unasked.
+    if (!change([&](WordList& list) {
+            counts = applyImport(list, import, side, approved);
+            return counts.added + counts.replaced > 0;
+        })) {
+        return;
+    }
+    tell(windowText(Message::wordImported, {{"file", name},
+                                            {"added", std::to_string(counts.added)},
+                                            {"replaced", std::to_string(counts.replaced)},
+                                            {"same", std::to_string(counts.same)},
+                                            {"kept", std::to_string(counts.kept)}}) +
+         skippedLines(import));
+    showCount();
+    showList();
+    updateButtons();
+}
+
+void WordDatabaseController::exportWords() {
+    if (!reload()) {
+        return;
+    }
+    const std::optional<std::filesystem::path> file = view_.chooseExportFile();
+    if (!file) {
+        return;
+    }
+    std::error_code error;
+    // Written over the list itself, the copy read a moment ago could undo another window's
+    // change made since; the file already holds what an export would write.
+    if (!std::filesystem::equivalent(*file, path_, error)) {
+        try {
+            writeFileAtomically(*file, list_.format());
+        } catch (const FileError& failure) {
+            tell(fileMessage(Message::wordListNotExported, failure));
+            return;
+        }
+    }
+    tell(windowText(Message::wordExported,
+                    {{"count", std::to_string(list_.size())}, {"file", utf8FromPath(*file)}}));
+}
+
+void WordDatabaseController::clearFields() {
+    view_.setWordText({});
+    view_.setTranslationText({});
+    view_.setOrigin({});
+    found_.reset();
 }
 
 void WordDatabaseController::updateButtons() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/word_database_view.h"
 #include "engine/translation.h"
@@ -62,6 +63,17 @@ public:
     void edit();
     void remove();
 
+    // The list of the user's words. Its search matches the start of any word of either side,
+    // letter case aside. A row chosen fills the fields above it, so Edit and Hapus act on it; a
+    // row edited in place, or deleted, changes that very entry of the file.
+    void filterChanged();
+    void rowChosen(std::size_t row);
+    void rowEdited(std::size_t row, const std::string& word, const std::string& translation);
+    void removeRow(std::size_t row);
+    // Import and export of the user's file, in its own tab-separated format.
+    void importWords();
+    void exportWords();
+
 private:
     struct Found {
         std::string word;  // the key, letter case aside
@@ -77,6 +89,15 @@ private:
     std::optional<WordEntry> entryFromFields();
     std::optional<std::string> shippedTranslation(const std::string& word) const;
     void showCount();
+    // Empties the word and its translation, and forgets what they showed.
+    void clearFields();
+    void showList();
+    // The entry the two texts make, in the pair selected; nothing, with a message, when a side
+    // cannot be saved.
+    std::optional<WordEntry> checkedEntry(const std::string& word, const std::string& translation,
+                                          bool focusField);
+    // The entry behind a row still in the file as shown; tells the user and refreshes when not.
+    std::optional<WordEntry> shownEntry(std::size_t row);
     void updateButtons();
     void tell(const std::string& text);
 
@@ -88,6 +109,7 @@ private:
     WordList list_;
     bool readable_ = false;
     std::optional<Found> found_;
+    std::vector<WordEntry> shown_;  // the list's rows, in order
 };
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,16 @@ public:
     virtual void setOrigin(const std::string& text) = 0;
     // chkEnter.
     virtual bool saveOnEnter() const = 0;
+
+    // The list of the user's own words: the search typed over it, the rows it shows (word and
+    // translation in the order of the pair selected) and the caption that counts them.
+    virtual std::string listFilter() const = 0;
+    virtual void showUserWords(const std::vector<std::pair<std::string, std::string>>& rows,
+                               const std::string& caption) = 0;
+
+    // File dialogs for import and export; nothing when the user cancelled.
+    virtual std::optional<std::filesystem::path> chooseImportFile() = 0;
+    virtual std::optional<std::filesystem::path> chooseExportFile() = 0;
 
     // Modal message boxes.
     virtual void showMessage(const std::string& text, const std::string& title) = 0;

@@ -1,10 +1,9 @@
 #include "engine/word_details.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/file_io.h"
-#include "core/utf8.h"
+#include "engine/tab_file.h"
 #include "engine/word_marks.h"
 
 namespace tarvo {
@@ -12,32 +11,13 @@ namespace {
 
 constexpr std::size_t kFields = 5;
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, from)) {
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
-bool holdsControl(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
-}
-
 std::optional<WordDetails> parseEntry(std::string_view line) {
-    const std::vector<std::string_view> fields = split(line, '\t');
+    const std::vector<std::string_view> fields = splitAt(line, '\t');
     if (fields.size() != kFields) {
         return std::nullopt;
     }
     for (std::string_view field : fields) {
-        if (holdsControl(field)) {
+        if (holdsControlCharacter(field)) {
             return std::nullopt;
         }
     }
@@ -51,7 +31,7 @@ std::optional<WordDetails> parseEntry(std::string_view line) {
     details.lampung = std::string(fields[1]);
     details.direction = direction[0];
     if (!fields[3].empty()) {
-        for (std::string_view variant : split(fields[3], ',')) {
+        for (std::string_view variant : splitAt(fields[3], ',')) {
             variant = trimBlanks(variant);
             if (variant.empty()) {
                 return std::nullopt;
@@ -79,32 +59,15 @@ bool writtenOn(const WordDetails& details, WordSide side, const std::string& low
 }  // namespace
 
 std::optional<WordDetailsTable> WordDetailsTable::parse(std::string_view bytes) {
-    if (firstInvalidUtf8(bytes)) {
-        return std::nullopt;
-    }
-    std::vector<std::string_view> lines = split(bytes, '\n');
-    // The file ends with a line break; what follows it must be nothing.
-    if (lines.size() < 3 || !lines.back().empty() || lines.front() != kWordDetailsSignature) {
-        return std::nullopt;
-    }
-    lines.pop_back();
-    const std::string_view closing = lines.back();
-    constexpr std::string_view kEnd = "end\t";
-    if (!closing.starts_with(kEnd)) {
-        return std::nullopt;
-    }
-    const std::string_view countText = closing.substr(kEnd.size());
-    std::size_t count = 0;
-    const auto [end, error] =
-        std::from_chars(countText.data(), countText.data() + countText.size(), count);
-    if (error != std::errc() || end != countText.data() + countText.size() || countText.empty() ||
-        count != lines.size() - 2) {
+    const std::optional<std::vector<std::string_view>> lines =
+        framedLines(bytes, kWordDetailsSignature);
+    if (!lines) {
         return std::nullopt;
     }
     WordDetailsTable table;
-    table.shipped_.reserve(count);
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        std::optional<WordDetails> details = parseEntry(lines[i]);
+    table.shipped_.reserve(lines->size());
+    for (const std::string_view line : *lines) {
+        std::optional<WordDetails> details = parseEntry(line);
         if (!details) {
             return std::nullopt;
         }

@@ -1,5 +1,6 @@
 #include "engine/word_list.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "core/cp1252.h"
@@ -196,6 +197,25 @@ bool WordList::remove(std::string_view word, WordSide side) {
     return std::erase_if(lines_, [&](const Line& line) {
                return line.entry && sameWord(sideOf(*line.entry, side), word);
            }) > 0;
+}
+
+bool WordList::contains(const WordEntry& entry) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& line) { return line.entry == entry; });
+}
+
+bool WordList::replaceEntry(const WordEntry& old, const WordEntry& fresh) {
+    for (Line& line : lines_) {
+        if (line.entry == old) {
+            line = Line{fresh.indonesian + '\t' + fresh.lampung, fresh};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WordList::removeEntry(const WordEntry& entry) {
+    return std::erase_if(lines_, [&](const Line& line) { return line.entry == entry; }) > 0;
 }
 
 }  // namespace tarvo

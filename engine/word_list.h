@@ -76,6 +76,12 @@ public:
     void put(const WordEntry& entry, WordSide side);
     // Removes every entry whose `side` is `word`; returns whether any was.
     bool remove(std::string_view word, WordSide side);
+    // The exact entry (both sides, letter case included): whether the list holds it, the first
+    // line holding it given the new entry in its place, or every line holding it removed. The
+    // last two return false, changing nothing, when no line holds it.
+    bool contains(const WordEntry& entry) const;
+    bool replaceEntry(const WordEntry& old, const WordEntry& fresh);
+    bool removeEntry(const WordEntry& entry);
 
 private:
     struct Line {

@@ -83,6 +83,22 @@ enum class Message {
     wordToSearchMissing,
     wordNotFound,
     wordDeleteQuestion,
+    // The list of the user's words in the word-database window: its count, changes made from
+    // it, import and export.
+    userWordsShown,
+    userWordsSomeShown,
+    wordGone,
+    wordImportNotRead,
+    wordImportNothing,
+    wordImportConflicts,
+    wordImportConflict,
+    wordImportReplaceQuestion,
+    wordImported,
+    wordImportSkippedLines,
+    wordImportLineSkipped,
+    wordImportLineRepeats,
+    wordExported,
+    wordListNotExported,
     // Why a history file is not one.
     historyTooManyColumns,
     historyTooFewColumns,

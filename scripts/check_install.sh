@@ -26,6 +26,7 @@ lib/tarvo/tarvo-translate|x|
 lib/tarvo/indonesia0.dic|f|
 lib/tarvo/lampung0.dic|f|
 lib/tarvo/word_details.tsv|f|
+lib/tarvo/affixed_forms.tsv|f|
 lib/tarvo/product.ini|f|
 lib/tarvo/setting.ini|f|
 bin/tarvo|l|../lib/tarvo/tarvo

@@ -42,6 +42,10 @@ check "it holds the word details beside the dictionaries" bash -c \
     'details=$(dirname "$(find "$1" -name indonesia0.dic)")/word_details.tsv &&
      head -n 1 "$details" | grep -q "^tarvo-word-details" && tail -n 1 "$details" | grep -q "^end"' \
     _ "$unpacked"
+check "it holds the affixed forms beside the dictionaries" bash -c \
+    'forms=$(dirname "$(find "$1" -name indonesia0.dic)")/affixed_forms.tsv &&
+     head -n 1 "$forms" | grep -q "^tarvo-affixed-forms" && tail -n 1 "$forms" | grep -q "^end"' \
+    _ "$unpacked"
 sentence="saya makan nasi"
 expected=$(printf '%s' "$sentence" | "$build/bin/tarvo-translate")
 check "the unpacked tarvo-translate translates '$sentence' to '$expected'" bash -c \

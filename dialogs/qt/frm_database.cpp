@@ -2,14 +2,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTreeWidget>
 
+#include "core/utf8_path.h"
 #include "surface/qt/colour.h"
 #include "widgets/qt_text.h"
 #include "widgets/window_kit.h"
@@ -22,6 +28,10 @@ QString fromUtf8(const std::string& text) {
     return qtFromUtf8(text);
 }
 
+// The designed window is 2790 twips high; the list of the user's words lies below it.
+constexpr float kDesignedHeight = 2790;
+constexpr float kListHeight = 3690;
+
 }  // namespace
 
 FrmDatabase::FrmDatabase(WordDatabaseSources sources, int pairIndex, const std::string& word,
@@ -30,6 +40,28 @@ FrmDatabase::FrmDatabase(WordDatabaseSources sources, int pairIndex, const std::
                           Qt::WindowCloseButtonHint),
       controller_(*this, std::move(sources)) {
     buildWidgets();
+    buildList();
+    inform = [this](const std::string& text, const std::string& title) {
+        informUser(this, text, title);
+    };
+    ask = [this](const std::string& text, const std::string& title) {
+        return askUser(this, text, title);
+    };
+    chooseFile = [this](bool forImport) -> std::optional<std::filesystem::path> {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString filter = QStringLiteral("Daftar kata (*.tsv *.txt);;Semua file (*)");
+        const QString chosen =
+            forImport ? QFileDialog::getOpenFileName(this, QStringLiteral("Impor kata"), documents,
+                                                     filter)
+                      : QFileDialog::getSaveFileName(
+                            this, QStringLiteral("Ekspor kamus saya"),
+                            QDir(documents).filePath(QStringLiteral("kamus-saya.tsv")), filter);
+        if (chosen.isEmpty()) {
+            return std::nullopt;
+        }
+        return pathFromUtf8(chosen.toStdString());
+    };
     connect(cmdSimpan, &QPushButton::clicked, this, [this] { controller_.save(); });
     connect(Command1, &QPushButton::clicked, this, [this] { controller_.edit(); });
     connect(cmdHapus, &QPushButton::clicked, this, [this] { controller_.remove(); });
@@ -40,6 +72,49 @@ FrmDatabase::FrmDatabase(WordDatabaseSources sources, int pairIndex, const std::
             controller_.languageChanged();
         }
     });
+    connect(txtSaring, &QLineEdit::textChanged, this, [this] {
+        if (!loading_) {
+            controller_.filterChanged();
+        }
+    });
+    // A row the user selects (a click, the arrow keys) fills the fields; the current row the
+    // list takes by itself when it gets the focus does not, so a word typed above stays.
+    connect(lstKata, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = lstKata->selectedItems();
+        if (!filling_ && !selected.isEmpty()) {
+            controller_.rowChosen(std::size_t(lstKata->indexOfTopLevelItem(selected.front())));
+        }
+    });
+    connect(lstKata, &QTreeWidget::currentItemChanged, this, [this] { updateRowButtons(); });
+    connect(lstKata, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) {
+        if (filling_) {
+            return;
+        }
+        const int row = lstKata->indexOfTopLevelItem(item);
+        if (row >= 0) {
+            // Later, so the editor that sent it has closed before the list is filled again.
+            QMetaObject::invokeMethod(
+                this,
+                [this, row, word = item->text(0).toStdString(),
+                 translation = item->text(1).toStdString()] {
+                    controller_.rowEdited(std::size_t(row), word, translation);
+                },
+                Qt::QueuedConnection);
+        }
+    });
+    connect(cmdUbahBaris, &QPushButton::clicked, this, [this] {
+        if (QTreeWidgetItem* item = lstKata->currentItem()) {
+            lstKata->setFocus();
+            lstKata->editItem(item, std::max(0, lstKata->currentColumn()));
+        }
+    });
+    connect(cmdHapusBaris, &QPushButton::clicked, this, [this] {
+        if (const std::optional<std::size_t> row = currentRow()) {
+            controller_.removeRow(*row);
+        }
+    });
+    connect(cmdImpor, &QPushButton::clicked, this, [this] { controller_.importWords(); });
+    connect(cmdEkspor, &QPushButton::clicked, this, [this] { controller_.exportWords(); });
     // Load.
     loading_ = true;
     controller_.load(pairIndex, word);
@@ -175,7 +250,84 @@ void FrmDatabase::buildWidgets() {
     setTabOrder(cmdHapus, cmdcari);
 }
 
+void FrmDatabase::buildList() {
+    setFixedSize(twipsRect(0, 0, 6930, kDesignedHeight + kListHeight).size());
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Picture3"));
+    panel->setGeometry(twipsRect(0, kDesignedHeight, 6930, kListHeight));
+    auto* caption = new QLabel(QStringLiteral("&Daftar kata saya:"), panel);
+    caption->setObjectName(QStringLiteral("lblCariDaftar"));
+    caption->setGeometry(twipsRect(150, 150, 1800, 285));
+    txtSaring = new QLineEdit(panel);
+    txtSaring->setObjectName(QStringLiteral("txtSaring"));
+    txtSaring->setGeometry(twipsRect(1950, 90, 2700, 375));
+    txtSaring->setPlaceholderText(QStringLiteral("Cari (awal kata)"));
+    txtSaring->setClearButtonEnabled(true);
+    caption->setBuddy(txtSaring);
+    lblDaftar = new QLabel(panel);
+    lblDaftar->setObjectName(QStringLiteral("lblDaftar"));
+    lblDaftar->setGeometry(twipsRect(4800, 150, 1980, 285));
+    lblDaftar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lstKata = new QTreeWidget(panel);
+    lstKata->setObjectName(QStringLiteral("lstKata"));
+    lstKata->setGeometry(twipsRect(150, 570, 6630, 2400));
+    lstKata->setColumnCount(2);
+    lstKata->setRootIsDecorated(false);
+    lstKata->setUniformRowHeights(true);
+    lstKata->setAllColumnsShowFocus(true);
+    lstKata->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstKata->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    lstKata->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lstKata->header()->setSectionsMovable(false);
+    lstKata->installEventFilter(this);
+
+    auto button = [panel](const char* name, const QString& text, float left) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(twipsRect(left, 3120, 1560, 435));
+        b->setAutoDefault(false);
+        return b;
+    };
+    cmdUbahBaris = button("cmdUbahBaris", QStringLiteral("&Ubah"), 150);
+    cmdHapusBaris = button("cmdHapusBaris", QStringLiteral("Ha&pus dari daftar"), 1840);
+    cmdImpor = button("cmdImpor", QStringLiteral("&Impor\u2026"), 3530);
+    cmdEkspor = button("cmdEkspor", QStringLiteral("E&kspor\u2026"), 5220);
+
+    describe(panel, "Daftar kata saya", "Semua kata di kamus saya, dengan pencarian");
+    describe(caption, "Daftar kata saya", "Judul kotak pencarian daftar");
+    describe(txtSaring, "Cari di daftar",
+             "Menampilkan kata yang salah satu katanya diawali teks ini, huruf besar atau kecil");
+    describe(lblDaftar, "Jumlah kata di daftar", "Banyaknya kata yang ditampilkan");
+    describe(lstKata, "Daftar kata saya",
+             "Pilih untuk mengisi kotak di atas; F2 atau klik ganda mengubah, Delete menghapus");
+    describe(cmdUbahBaris, "Ubah", "Mengubah kata atau terjemahan yang dipilih di daftar (F2)");
+    describe(cmdHapusBaris, "Hapus dari daftar", "Menghapus kata yang dipilih di daftar (Delete)");
+    describe(cmdImpor, "Impor", "Menambahkan kata dari file daftar kata (dipisah tab)");
+    describe(cmdEkspor, "Ekspor", "Menyimpan salinan kamus saya ke file (dipisah tab)");
+    setTabOrder(cmdcari, txtSaring);
+    setTabOrder(txtSaring, lstKata);
+    setTabOrder(lstKata, cmdUbahBaris);
+    setTabOrder(cmdUbahBaris, cmdHapusBaris);
+    setTabOrder(cmdHapusBaris, cmdImpor);
+    setTabOrder(cmdImpor, cmdEkspor);
+}
+
+std::optional<std::size_t> FrmDatabase::currentRow() const {
+    const int row = lstKata->indexOfTopLevelItem(lstKata->currentItem());
+    if (row < 0) {
+        return std::nullopt;
+    }
+    return std::size_t(row);
+}
+
 bool FrmDatabase::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstKata && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        if (const std::optional<std::size_t> row = currentRow()) {
+            controller_.removeRow(*row);
+        }
+        return true;
+    }
     const bool inWord = watched == txtKata;
     if (inWord || watched == txtTerjemahan) {
         if (event->type() == QEvent::FocusIn) {
@@ -267,11 +419,58 @@ bool FrmDatabase::saveOnEnter() const {
 }
 
 void FrmDatabase::showMessage(const std::string& text, const std::string& title) {
-    informUser(this, text, title);
+    inform(text, title);
 }
 
 bool FrmDatabase::askYesNo(const std::string& text, const std::string& title) {
-    return askUser(this, text, title);
+    return ask(text, title);
+}
+
+std::string FrmDatabase::listFilter() const {
+    return txtSaring->text().toStdString();
+}
+
+void FrmDatabase::showUserWords(const std::vector<std::pair<std::string, std::string>>& rows,
+                                const std::string& caption) {
+    const bool fromIndonesian = cboBahasa->currentIndex() != kPairIndexLampung;
+    const QString indonesian = QStringLiteral("Indonesia");
+    const QString lampung = QStringLiteral("Lampung");
+    const std::optional<std::size_t> current = currentRow();
+    const int column = std::max(0, lstKata->currentColumn());
+    filling_ = true;
+    lstKata->setHeaderLabels(
+        {fromIndonesian ? indonesian : lampung, fromIndonesian ? lampung : indonesian});
+    lstKata->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const auto& [word, translation] : rows) {
+        auto* item = new QTreeWidgetItem({fromUtf8(word), fromUtf8(translation)});
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        items.append(item);
+    }
+    lstKata->addTopLevelItems(items);
+    // The row that was current stays so while it is there, so the keyboard keeps its place.
+    if (current && *current < rows.size()) {
+        lstKata->setCurrentItem(lstKata->topLevelItem(int(*current)), column,
+                                QItemSelectionModel::NoUpdate);
+    }
+    filling_ = false;
+    lblDaftar->setText(fromUtf8(caption));
+    updateRowButtons();
+}
+
+void FrmDatabase::updateRowButtons() {
+    const bool any = lstKata->currentItem() != nullptr;
+    cmdUbahBaris->setEnabled(any);
+    cmdHapusBaris->setEnabled(any);
+}
+
+std::optional<std::filesystem::path> FrmDatabase::chooseImportFile() {
+    return chooseFile(true);
+}
+
+std::optional<std::filesystem::path> FrmDatabase::chooseExportFile() {
+    return chooseFile(false);
 }
 
 void FrmDatabase::showEvent(QShowEvent* event) {

@@ -379,8 +379,39 @@ def is_stem(entry):
     return not (note and note[0] in CLOSED_CLASSES)
 
 
-def generate_affixed(entries, rules, forward, listed):
-    """Affixed (key, translation) pairs for one direction, never shadowing a listed key."""
+def surface_affixes(form, pattern, stem):
+    """How a generated form is built from its stem (as the suffix respells it), as a learner sees
+    it: (prefix, lost, suffix) with form == prefix + stem without its first `lost` letters +
+    suffix (menulis is men- on tulis, whose t is lost)."""
+    suffix = pattern.split("~")[1]
+    joined = form[:len(form) - len(suffix)] if suffix else form
+    if joined.endswith(stem):
+        return joined[:len(joined) - len(stem)], "", suffix
+    if joined.endswith(stem[1:]):
+        return joined[:len(joined) - len(stem) + 1], stem[0], suffix
+    raise WordListError(f"{form!r} is not built from {stem!r} by {pattern!r}")
+
+
+class Explanation:
+    """What the window tells about a generated form: its stem, the affixes and the translations."""
+
+    def __init__(self, forward, form, stem, prefix, lost, suffix, translation, stem_translation,
+                 note="", respelled=""):
+        self.forward = forward
+        self.form = form
+        self.stem = stem
+        self.prefix = prefix
+        self.lost = lost
+        self.suffix = suffix
+        self.translation = translation
+        self.stem_translation = stem_translation
+        self.note = note
+        self.respelled = respelled  # the stem as the suffix is joined to it, where it differs
+
+
+def generate_affixed(entries, rules, forward, listed, explained=None):
+    """Affixed (key, translation) pairs for one direction, never shadowing a listed key. With
+    `explained`, each pair's Explanation is appended to it, in the same order."""
     generated = {}
     for rule in rules:
         for e in entries:
@@ -394,16 +425,28 @@ def generate_affixed(entries, rules, forward, listed):
             lampung = apply_pattern(rule.lampung, stem, lampung_prefix)
             if indonesian is None:
                 continue
+            note = ""
             if is_informal(rule):
                 # An informal form says what its standard form says, and a listed standard form
                 # wins over the generated one (nyari is nigheu as mencari is).
                 standard = apply_pattern("me" + rule.indonesian, e.indonesian, indonesian_prefix)
                 if standard in listed:
                     lampung = listed[standard][0]
+                note = f"bentuk tidak baku dari {standard}"
             key, value = (indonesian, lampung) if forward else (lampung, indonesian)
             if key in listed or key in generated or key == (e.indonesian if forward else e.lampung):
                 continue
             generated[key] = value
+            if explained is not None:
+                # From Lampung the form is built on the stem as the suffix respells it (belian
+                # on beli- for belei).
+                written, built, stem_translation = ((e.indonesian, e.indonesian, e.lampung)
+                                                    if forward else (e.lampung, stem, e.indonesian))
+                pattern = rule.indonesian if forward else rule.lampung
+                prefix, lost, suffix = surface_affixes(key, pattern, built)
+                explained.append(Explanation(forward, key, written, prefix, lost, suffix, value,
+                                             stem_translation, note,
+                                             built if built != written else ""))
     return generated
 
 
@@ -664,9 +707,10 @@ def word_records(pairs, splitting, generated=None, joining=()):
     return sorted(unique.items(), key=lambda record: word_order(record[0]))
 
 
-def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=(), joins=()):
+def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=(), joins=(),
+                      explained=None):
     pairs, suffixes = direction_pairs(entries, forward)
-    generated = generate_affixed(entries, rules, forward, pairs)
+    generated = generate_affixed(entries, rules, forward, pairs, explained)
     if not forward and spellings:
         generated.update(add_spelling_variants(entries, pairs, generated, spellings))
     for key, value in generate_phrases(entries, phrases, forward, pairs, rules).items():
@@ -776,6 +820,31 @@ NOTICE_TEXT = (
 )
 
 
+AFFIXED_SIGNATURE = "tarvo-affixed-forms\t1"
+
+
+def affixed_forms_text(explained):
+    """The file behind the window's tool tips on affixed words (engine/affixed_forms.h reads it):
+    a signature, one line per generated form, and the number of forms."""
+    lines = [AFFIXED_SIGNATURE]
+    for x in explained:
+        fields = [">" if x.forward else "<", x.form, x.stem, x.prefix, x.lost, x.suffix,
+                  x.translation, x.stem_translation, x.note, x.respelled]
+        for field in fields:
+            if any(unicodedata.category(c) == "Cc" for c in field):
+                raise WordListError(f"{field!r} would break the affixed forms file")
+        lines.append("\t".join(fields))
+    lines.append(f"end\t{len(explained)}")
+    return "\n".join(lines) + "\n"
+
+
+def write_text(path, text):
+    path = Path(path)
+    temporary = path.with_name(path.name + ".tmp")
+    temporary.write_bytes(text.encode("utf-8"))
+    temporary.replace(path)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("word_list")
@@ -785,6 +854,8 @@ def main(argv=None):
     parser.add_argument("--spelling", help="other spellings of endings (default: spelling.tsv beside the word list)")
     parser.add_argument("--phrases", help="phrase rules (default: phrases.tsv beside the word list)")
     parser.add_argument("--joining", help="words written joined (default: joining.tsv beside the word list)")
+    parser.add_argument("--affixed-forms", help="output: each generated affixed form with its stem, "
+                        "affixes and translation, for the window's word tool tips")
     args = parser.parse_args(argv)
     beside = lambda given, name: given or str(Path(args.word_list).with_name(name))
     morphology = beside(args.morphology, "morphology.tsv")
@@ -797,12 +868,15 @@ def main(argv=None):
         spellings = read_spellings(spelling) if Path(spelling).exists() else []
         phrases = read_phrase_rules(phrase_file) if Path(phrase_file).exists() else []
         joins = read_joins(joining_file) if Path(joining_file).exists() else []
+        explained = []
         forward = compile_direction(entries, True, NOTICE_TEXT.format(direction="Indonesia - Lampung (dialek O)"),
-                                    rules, phrases=phrases)
+                                    rules, phrases=phrases, explained=explained)
         backward = compile_direction(entries, False, NOTICE_TEXT.format(direction="Lampung (dialek O) - Indonesia"),
-                                     rules, spellings, phrases, joins)
+                                     rules, spellings, phrases, joins, explained=explained)
         write_dictionary(args.indonesian, forward)
         write_dictionary(args.lampung, backward)
+        if args.affixed_forms:
+            write_text(args.affixed_forms, affixed_forms_text(explained))
     except WordListError as error:
         print(f"{args.word_list}: {error}", file=sys.stderr)
         return 1

@@ -169,5 +169,87 @@ TEST(WordHintSource, IncludesTheUsersOwnWordsAsTheyChange) {
     EXPECT_EQ(hints.toolTipFor("pempek", WordSide::indonesian), "");
 }
 
+const std::string kAffixedForms =
+    "tarvo-affixed-forms\t1\n"
+    ">\tmengajar\tajar\tmeng\t\t\tngajar\tajar\t\t\n"
+    ">\tnulis\ttulis\tn\tt\t\tnulis\ttulis\tbentuk tidak baku dari menulis\t\n"
+    ">\tmemakan\tmakan\tme\t\t\tmengan\tmengan\t\t\n"
+    "<\tngajar\tajar\tng\t\t\tmengajar\tajar\t\t\n"
+    "<\tngajarke\tajar\tng\t\tke\tmengajarkan\tajar\t\t\n"
+    "<\tngehiwang\thiwang\tnge\t\t\tmenangis\ttangis\t\t\n"
+    "<\tikam\tkam\ti\t\t\tsaya\taku\t\t\n"
+    "<\tbelian\tbelei\t\t\tan\tbelian\tbeli\t\tbeli\n"
+    "end\t8\n";
+
+TEST(WordHintSource, ExplainsAnAffixedFormByItsStemInBothDirections) {
+    TempFolder folder;
+    folder.write("details.tsv", kDetails);
+    folder.write(std::string(kAffixedFormsFileName), kAffixedForms);
+    WordHintSource hints(folder / "details.tsv", {});
+    struct Case {
+        std::string word;
+        WordSide likely;
+        std::string toolTip;
+    };
+    const Case cases[] = {
+        {"ngajar", WordSide::lampung,
+         "ngajar = ajar + ng-: mengajar\n"
+         "ajar (Lampung) \u2192 ajar (Indonesia)\n"
+         "mengajar = ajar + meng- (Indonesia)"},
+        {"Mengajar", WordSide::indonesian,
+         "mengajar = ajar + meng-: ngajar\n"
+         "ajar (Indonesia) \u2192 ajar (Lampung)\n"
+         "ngajar = ajar + ng- (Lampung)"},
+        // Both affixes, and no explanation of a translation nothing generated.
+        {"ngajarke", WordSide::lampung,
+         "ngajarke = ajar + ng- + -ke: mengajarkan\n"
+         "ajar (Lampung) \u2192 ajar (Indonesia)"},
+        {"ngehiwang", WordSide::lampung,
+         "ngehiwang = hiwang + nge-: menangis\n"
+         "hiwang (Lampung) \u2192 tangis (Indonesia)"},
+        // The letter the prefix took the place of, and the compiler's note.
+        {"nulis", WordSide::indonesian,
+         "nulis = tulis + n- (huruf t luluh): nulis\n"
+         "tulis (Indonesia) \u2192 tulis (Lampung)\n"
+         "Catatan: bentuk tidak baku dari menulis"},
+        // Found in the other language when the likely one has nothing.
+        {"ngehiwang", WordSide::indonesian,
+         "ngehiwang = hiwang + nge-: menangis\n"
+         "hiwang (Lampung) \u2192 tangis (Indonesia)"},
+        // A translation built from another stem is not explained as this one's.
+        {"memakan", WordSide::indonesian,
+         "memakan = makan + me-: mengan\n"
+         "makan (Indonesia) \u2192 mengan (Lampung)"},
+        {"mengajarkan", WordSide::indonesian, ""},
+        // A stem the suffix respells says so.
+        {"belian", WordSide::lampung,
+         "belian = belei + -an (belei menjadi beli): belian\n"
+         "belei (Lampung) \u2192 beli (Indonesia)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hints.toolTipFor(c.word, c.likely), c.toolTip) << c.word;
+    }
+    // A word of the word list is told as such, before any affixed form written alike.
+    const std::string ikam = hints.toolTipFor("ikam", WordSide::lampung);
+    EXPECT_EQ(ikam.substr(0, ikam.find('\n')),
+              "ikam (Lampung, varian dari nyak) \u2192 saya (Indonesia)");
+}
+
+TEST(WordHintSource, WithoutAWholeAffixedFormsFileOnlyAffixedWordsSayNothing) {
+    TempFolder folder;
+    folder.write("details.tsv", kDetails);
+    for (const std::string& bytes :
+         {std::string(), kAffixedForms.substr(0, kAffixedForms.size() - 3),
+          std::string("\xFF\xFE garbage")}) {
+        std::filesystem::remove(folder / std::string(kAffixedFormsFileName));
+        if (!bytes.empty()) {
+            folder.write(std::string(kAffixedFormsFileName), bytes);
+        }
+        WordHintSource hints(folder / "details.tsv", {});
+        EXPECT_EQ(hints.toolTipFor("ngajar", WordSide::lampung), "");
+        EXPECT_NE(hints.toolTipFor("saya", WordSide::indonesian), "");
+    }
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 
 #include "core/file_io.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/word_list_file.h"
 
 namespace tarvo {
 namespace {
@@ -44,6 +45,27 @@ public:
     void setCount(const std::string& text) override { count = text; }
     void setOrigin(const std::string& text) override { origin = text; }
     bool saveOnEnter() const override { return enterSaves; }
+    std::string filter;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string listCaption;
+    std::string listFilter() const override { return filter; }
+    void showUserWords(const std::vector<std::pair<std::string, std::string>>& shown,
+                       const std::string& caption) override {
+        rows = shown;
+        listCaption = caption;
+    }
+    // The files the dialogs answer with, in turn; cancelled when none is left.
+    std::deque<std::filesystem::path> importFiles, exportFiles;
+    std::optional<std::filesystem::path> chooseImportFile() override { return next(importFiles); }
+    std::optional<std::filesystem::path> chooseExportFile() override { return next(exportFiles); }
+    static std::optional<std::filesystem::path> next(std::deque<std::filesystem::path>& files) {
+        if (files.empty()) {
+            return std::nullopt;
+        }
+        std::filesystem::path file = files.front();
+        files.pop_front();
+        return file;
+    }
     void showMessage(const std::string& text, const std::string&) override {
         messages.push_back(text);
     }
@@ -389,6 +411,263 @@ TEST_F(WordDatabase, AListThatCannotBeReadIsNeverWrittenOver) {
     other.translation = "lamban";
     EXPECT_FALSE(homeless.save());
     EXPECT_EQ(other.messages.back(), "Kamus saya tidak dapat dipakai: " + noHome);
+}
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+TEST_F(WordDatabase, TheListSearchesTheStartOfAnyWordOfEitherSideLetterCaseAside) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file,
+                        "# mine\nrumah sakit\tnuwo sakik\nRumah\tnuwo\nmakan\tmengan\n"
+                        "broken line\nkerumunan\tghamik\n");
+    controller.load();
+    EXPECT_EQ(view.rows, (Rows{{"rumah sakit", "nuwo sakik"},
+                               {"Rumah", "nuwo"},
+                               {"makan", "mengan"},
+                               {"kerumunan", "ghamik"}}));
+    EXPECT_EQ(view.listCaption, "4 kata");
+    struct Case {
+        std::string filter;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"rum", {{"rumah sakit", "nuwo sakik"}, {"Rumah", "nuwo"}}},  // not inside kerumunan
+        {"RUMAH", {{"rumah sakit", "nuwo sakik"}, {"Rumah", "nuwo"}}},
+        {"sak", {{"rumah sakit", "nuwo sakik"}}},                         // a later word
+        {"meng", {{"makan", "mengan"}}},                                  // the other side
+        {"  nuwo ", {{"rumah sakit", "nuwo sakik"}, {"Rumah", "nuwo"}}},  // blanks aside
+        {"umah", {}},
+        {"",
+         {{"rumah sakit", "nuwo sakik"},
+          {"Rumah", "nuwo"},
+          {"makan", "mengan"},
+          {"kerumunan", "ghamik"}}},
+    };
+    for (const Case& c : cases) {
+        view.filter = c.filter;
+        controller.filterChanged();
+        EXPECT_EQ(view.rows, c.rows) << c.filter;
+        EXPECT_EQ(view.listCaption, std::to_string(c.rows.size()) + " kata") << c.filter;
+    }
+    // From Lampung the word comes first.
+    view.filter = "nuwo s";
+    view.language = 1;
+    controller.languageChanged();
+    EXPECT_EQ(view.rows, (Rows{{"nuwo sakik", "rumah sakit"}}));
+    // A word saved shows at once.
+    view.filter = "";
+    type("lamban", "rumah");
+    EXPECT_TRUE(controller.save());
+    EXPECT_EQ(view.rows.back(), (std::pair<std::string, std::string>{"lamban", "rumah"}));
+}
+
+TEST_F(WordDatabase, AVeryLongListShowsItsFirstRowsAndSaysHowMany) {
+    std::string text;
+    for (int i = 0; i < 2500; ++i) {
+        text += "kata" + std::to_string(i) + "\tlata" + std::to_string(i) + "\n";
+    }
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, text);
+    controller.load();
+    EXPECT_EQ(view.rows.size(), 2000u);
+    EXPECT_EQ(view.listCaption, "2000 kata pertama dari 2500");
+    view.filter = "kata24";
+    controller.filterChanged();
+    EXPECT_EQ(view.listCaption, "111 kata");  // kata24 and kata240 to kata2499
+}
+
+TEST_F(WordDatabase, ARowChosenEditedOrDeletedChangesThatEntryOfTheFile) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "# mine\nrumah\tlamban\nmakan\tmengan\nminum\tnginum\n");
+    controller.load();
+
+    // Chosen: the fields hold it, so Edit and Hapus act on it.
+    controller.rowChosen(1);
+    EXPECT_EQ(view.word, "makan");
+    EXPECT_EQ(view.translation, "mengan");
+    EXPECT_TRUE(view.editEnabled);
+    EXPECT_TRUE(view.deleteEnabled);
+
+    // Edited in place, either side; the comment and the order stay.
+    controller.rowEdited(0, "rumah", "nuwo");
+    EXPECT_EQ(onDisk(), "# mine\nrumah\tnuwo\nmakan\tmengan\nminum\tnginum\n");
+    controller.rowEdited(1, " Makan ", "mengan");
+    EXPECT_EQ(onDisk(), "# mine\nrumah\tnuwo\nMakan\tmengan\nminum\tnginum\n");
+    EXPECT_EQ(view.word, "Makan");  // the fields follow the entry they held
+    EXPECT_TRUE(view.questions.empty());
+
+    // A side that cannot be saved is refused, and the row shows the entry again.
+    view.rows.clear();
+    controller.rowEdited(2, "minum", "");
+    EXPECT_EQ(view.messages, std::vector<std::string>{"Terjemahan masih kosong."});
+    EXPECT_EQ(view.rows.size(), 3u);
+    EXPECT_EQ(onDisk(), "# mine\nrumah\tnuwo\nMakan\tmengan\nminum\tnginum\n");
+
+    // Renamed to a word another entry has: asked, and "No" changes nothing.
+    controller.rowEdited(2, "rumah", "nginum");
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.questions[0],
+              "\"rumah\" sudah ada di kamus saya dengan terjemahan \"nuwo\".\r\nGanti dengan "
+              "\"nginum\"?");
+    EXPECT_EQ(onDisk(), "# mine\nrumah\tnuwo\nMakan\tmengan\nminum\tnginum\n");
+    view.answers = {true};
+    controller.rowEdited(2, "rumah", "nginum");
+    EXPECT_EQ(onDisk(), "# mine\nMakan\tmengan\nrumah\tnginum\n");
+    EXPECT_EQ(view.count, "2");
+
+    // Deleted: asked first.
+    controller.removeRow(0);
+    EXPECT_EQ(view.questions.back(), "Hapus \"Makan\" dari kamus saya?");
+    EXPECT_EQ(onDisk(), "# mine\nMakan\tmengan\nrumah\tnginum\n");
+    view.answers = {true};
+    controller.removeRow(0);
+    EXPECT_EQ(onDisk(), "# mine\nrumah\tnginum\n");
+    EXPECT_EQ(view.rows, (Rows{{"rumah", "nginum"}}));
+    EXPECT_EQ(view.word, "");  // the fields held the entry deleted
+}
+
+TEST_F(WordDatabase, ARowAnotherWindowChangedIsNeitherEditedNorDeletedUnseen) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "rumah\tlamban\nmakan\tmengan\n");
+    controller.load();
+    // Meanwhile, by hand or in another window.
+    writeFileAtomically(file, "rumah\tnuwo\nmakan\tmengan\nminum\tnginum\n");
+    controller.rowEdited(0, "rumah", "balai");
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].rfind("\"rumah\" sudah tidak ada di kamus saya", 0), 0u);
+    EXPECT_EQ(onDisk(), "rumah\tnuwo\nmakan\tmengan\nminum\tnginum\n");
+    EXPECT_EQ(view.rows.size(), 3u);  // the list shows the file as it stands
+    EXPECT_EQ(view.count, "3");
+
+    // Deleted elsewhere while the question was open.
+    view.answers = {true};
+    view.whileAsked = [&] { writeFileAtomically(file, "minum\tnginum\n"); };
+    controller.removeRow(1);
+    EXPECT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(onDisk(), "minum\tnginum\n");
+    EXPECT_EQ(view.rows, (Rows{{"minum", "nginum"}}));
+}
+
+TEST_F(WordDatabase, ExportThenImportGivesTheSameListBack) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::string mine = "# mine\r\nrumah sakit\tnuwo sakik\r\nkafé\tkupi\r\nmakan\tmengan\r\n";
+    writeFileAtomically(file, mine);
+    controller.load();
+    view.exportFiles = {home / "export.tsv"};
+    controller.exportWords();
+    EXPECT_EQ(view.messages.back(), "3 kata diekspor ke " + (home / "export.tsv").string() + ".");
+    EXPECT_EQ(readWholeFile(home / "export.tsv"),
+              "# mine\nrumah sakit\tnuwo sakik\nkafé\tkupi\nmakan\tmengan\n");
+    // Cancelled: nothing written, nothing said.
+    controller.exportWords();
+    EXPECT_EQ(view.messages.size(), 1u);
+
+    // Into an empty list, elsewhere.
+    testing::TempFolder otherHome;
+    FakeDatabaseView otherView;
+    WordDatabaseController other(otherView,
+                                 {otherHome / "tarvo/wordlist.tsv", {}, nullptr, nullptr});
+    other.load();
+    otherView.importFiles = {home / "export.tsv"};
+    other.importWords();
+    EXPECT_EQ(otherView.messages.back(),
+              "Impor dari " + (home / "export.tsv").string() +
+                  ": 3 kata ditambahkan, 0 diganti, 0 sudah ada, 0 tetap seperti semula.");
+    const WordList back = loadWordList(otherHome / "tarvo/wordlist.tsv");
+    EXPECT_EQ(back.entries(), loadWordList(file).entries());
+    EXPECT_EQ(otherView.count, "3");
+    EXPECT_EQ(otherView.rows.size(), 3u);
+
+    // Imported again: everything is already there, nothing is asked or written.
+    otherView.importFiles = {home / "export.tsv"};
+    other.importWords();
+    EXPECT_EQ(otherView.messages.back(),
+              "Impor dari " + (home / "export.tsv").string() +
+                  ": 0 kata ditambahkan, 0 diganti, 3 sudah ada, 0 tetap seperti semula.");
+    EXPECT_TRUE(otherView.questions.empty());
+}
+
+TEST_F(WordDatabase, ImportReportsSkippedLinesByNumberAndAsksBeforeReplacingAnything) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "# mine\nrumah\tlamban\nmakan\tmengan\n");
+    controller.load();
+    home.write("words.tsv",
+               "minum\tnginum\n"   // 1 new
+               "rumah\tnuwo\n"     // 2 conflicts with lamban
+               "no tab here\n"     // 3 unusable
+               "makan\tmengan\n"   // 4 already there
+               "\n"                // 5 blank: not a line to report
+               "Minum\tngirup\n"   // 6 the word of line 1 again
+               "a\tx\n"            // 7 one letter
+               "tidur\tpedom\n");  // 8 new
+    view.importFiles = {home / "words.tsv"};
+    controller.importWords();
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(view.questions[0],
+              "1 kata dari file ini sudah ada di kamus saya dengan terjemahan lain:\r\n"
+              "\"rumah\": milik Anda \"lamban\", dari file \"nuwo\"\r\n\r\n"
+              "Ganti dengan terjemahan dari file? (Tidak: terjemahan Anda tetap dipakai.)");
+    // "No": the user's own translation stays; the new words come in.
+    EXPECT_EQ(onDisk(), "# mine\nrumah\tlamban\nmakan\tmengan\nminum\tnginum\ntidur\tpedom\n");
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0],
+              "Impor dari " + (home / "words.tsv").string() +
+                  ": 2 kata ditambahkan, 0 diganti, 1 sudah ada, 1 tetap seperti semula.\r\n\r\n"
+                  "3 baris file dilewati:\r\n"
+                  "baris 3: tidak ada tab di antara kata dan terjemahannya\r\n"
+                  "baris 6: kata yang sama dengan baris 1, yang dipakai\r\n"
+                  "baris 7: kata atau terjemahannya hanya satu huruf");
+    EXPECT_EQ(view.count, "4");
+
+    // "Yes" replaces it.
+    view.answers = {true};
+    view.importFiles = {home / "words.tsv"};
+    controller.importWords();
+    EXPECT_EQ(onDisk(), "# mine\nrumah\tnuwo\nmakan\tmengan\nminum\tnginum\ntidur\tpedom\n");
+}
+
+TEST_F(WordDatabase, ImportNeverReplacesAnEntryThatChangedAfterTheQuestion) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "rumah\tlamban\n");
+    controller.load();
+    home.write("words.tsv", "rumah\tnuwo\nmakan\tmengan\n");
+    view.importFiles = {home / "words.tsv"};
+    view.answers = {true};
+    // Another window gives rumah a third translation, and adds a word, while asked.
+    view.whileAsked = [&] { writeFileAtomically(file, "rumah\tbalai\nminum\tnginum\n"); };
+    controller.importWords();
+    EXPECT_EQ(onDisk(), "rumah\tbalai\nminum\tnginum\nmakan\tmengan\n");
+    EXPECT_NE(view.messages.back().find("1 kata ditambahkan, 0 diganti, 0 sudah ada, 1 tetap"),
+              std::string::npos)
+        << view.messages.back();
+}
+
+TEST_F(WordDatabase, AFileThatCannotBeImportedChangesNothing) {
+    std::filesystem::create_directories(file.parent_path());
+    writeFileAtomically(file, "rumah\tlamban\n");
+    controller.load();
+    home.write("empty.tsv", "# nothing\nno tab\n");
+    view.importFiles = {home / "missing.tsv", home / "empty.tsv", home.path()};
+    controller.importWords();
+    controller.importWords();
+    controller.importWords();
+    ASSERT_EQ(view.messages.size(), 3u);
+    EXPECT_EQ(view.messages[0].rfind("File yang akan diimpor tidak dapat dibaca:\r\n", 0), 0u);
+    EXPECT_EQ(
+        view.messages[1],
+        (home / "empty.tsv").string() +
+            " tidak memuat pasangan kata untuk diimpor.\r\n\r\n"
+            "1 baris file dilewati:\r\nbaris 2: tidak ada tab di antara kata dan terjemahannya");
+    EXPECT_NE(view.messages[2].find("yang dipilih adalah folder, bukan file"), std::string::npos);
+    EXPECT_EQ(onDisk(), "rumah\tlamban\n");
+    // Exported over the list itself: it already holds what an export writes.
+    view.exportFiles = {file};
+    controller.exportWords();
+    EXPECT_EQ(onDisk(), "rumah\tlamban\n");
+    // Into a folder that refuses: a message, nothing half written.
+    view.exportFiles = {home / "no/such/folder/x.tsv"};
+    controller.exportWords();
+    EXPECT_EQ(view.messages.back().rfind("Kamus saya tidak dapat diekspor:\r\n", 0), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/cp1252.h"
 #include "core/file_io.h"
+#include "engine/affixed_forms.h"
 #include "engine/dictionary.h"
 #include "engine/dictionary_lint.h"
 #include "engine/substitution.h"
@@ -471,6 +472,106 @@ TEST(ShippedWordDetails, HoldTheWordListsVariantsAndNotesInIndonesian) {
     const std::vector<WordDetails> ikam = table->find("ikam", WordSide::lampung);
     ASSERT_FALSE(ikam.empty());
     EXPECT_EQ(ikam[0].indonesian, "saya");
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// What the dictionary compiler generated, written beside the dictionaries for the word tool tips.
+const AffixedFormsTable& shippedAffixedForms() {
+    static const std::optional<AffixedFormsTable> table =
+        loadAffixedForms(testing::programDir() / std::string(kAffixedFormsFileName));
+    if (!table) {
+        throw std::runtime_error("the shipped affixed forms cannot be read");
+    }
+    return *table;
+}
+
+TEST(ShippedAffixedForms, GiveEachGeneratedFormItsStemAffixesAndTranslationBothWays) {
+    struct Case {
+        WordSide side;
+        std::string form;
+        AffixedForm expected;
+    };
+    const auto indonesian = WordSide::indonesian;
+    const auto lampung = WordSide::lampung;
+    const Case cases[] = {
+        {indonesian,
+         "mengajar",
+         {indonesian, "mengajar", "ajar", "meng", "", "", "ngajar", "ajar", ""}},
+        {lampung, "ngajar", {lampung, "ngajar", "ajar", "ng", "", "", "mengajar", "ajar", ""}},
+        {indonesian,
+         "mengajarkan",
+         {indonesian, "mengajarkan", "ajar", "meng", "", "kan", "ngajarke", "ajar", ""}},
+        {lampung,
+         "ngajarken",
+         {lampung, "ngajarken", "ajar", "ng", "", "ken", "mengajarkan", "ajar", ""}},
+        {lampung,
+         "ngehiwang",
+         {lampung, "ngehiwang", "hiwang", "nge", "", "", "menangis", "tangis", ""}},
+        {indonesian,
+         "dibeli",
+         {indonesian, "dibeli", "beli", "di", "", "", "dibelei", "belei", ""}},
+        {lampung, "dibelei", {lampung, "dibelei", "belei", "di", "", "", "dibeli", "beli", ""}},
+        {indonesian,
+         "menulis",
+         {indonesian, "menulis", "tulis", "men", "t", "", "nulis", "tulis", ""}},
+        {lampung, "nulis", {lampung, "nulis", "tulis", "n", "t", "", "menulis", "tulis", ""}},
+        // The suffix respells the stem's last vowel, as dialect O writes it.
+        {lampung,
+         "pebelian",
+         {lampung, "pebelian", "belei", "pe", "", "an", "pembelian", "beli", "", "beli"}},
+        // The informal Indonesian form, written only into Lampung, says what it stands for.
+        {indonesian,
+         "ngajar",
+         {indonesian, "ngajar", "ajar", "ng", "", "", "ngajar", "ajar",
+          "bentuk tidak baku dari mengajar"}},
+    };
+    for (const Case& c : cases) {
+        const AffixedForm* found = shippedAffixedForms().find(c.form, c.side);
+        ASSERT_NE(found, nullptr) << c.form;
+        EXPECT_EQ(*found, c.expected) << c.form;
+    }
+    // A form the word list writes itself is no generated one (menangis is listed as miwang).
+    EXPECT_EQ(shippedAffixedForms().find("menangis", indonesian), nullptr);
+    EXPECT_EQ(shippedAffixedForms().find("ajar", indonesian), nullptr);
+}
+
+// The explanations and the dictionaries come from one run of the compiler: every form
+// explained translates, through the dictionary of its language, into the translation explained.
+TEST(ShippedAffixedForms, AgreeWithTheDictionariesForEveryForm) {
+    const AffixedFormsTable& table = shippedAffixedForms();
+    EXPECT_GT(table.size(), 5000u);
+    std::size_t checked = 0;
+    std::vector<std::string> disagreeing;
+    for (const std::string& path : {kIndonesian, kLampung}) {
+        const WordSide side = path == kIndonesian ? WordSide::indonesian : WordSide::lampung;
+        const std::string text =
+            readWholeFile(testing::programDir() / std::string(kAffixedFormsFileName));
+        for (std::size_t from = 0, end = text.find('\n'); end != std::string::npos;
+             from = end + 1, end = text.find('\n', from)) {
+            const std::string line = text.substr(from, end - from);
+            if (line.size() < 2 || line[1] != '\t' ||
+                line[0] != (side == WordSide::indonesian ? '>' : '<')) {
+                continue;
+            }
+            const std::string form = line.substr(2, line.find('\t', 2) - 2);
+            const AffixedForm* found = table.find(form, side);
+            ASSERT_NE(found, nullptr) << form;
+            ++checked;
+            const std::string translated = translate(path, found->form);
+            if (translated != found->translation) {
+                disagreeing.push_back(found->form + " -> " + translated + ", explained as " +
+                                      found->translation);
+            }
+        }
+    }
+    EXPECT_EQ(checked, table.size());
+    EXPECT_TRUE(disagreeing.empty()) << disagreeing.size() << " forms, the first "
+                                     << (disagreeing.empty() ? "" : disagreeing.front());
 }
 
 }  // namespace

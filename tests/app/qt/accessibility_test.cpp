@@ -145,10 +145,13 @@ TEST_F(Accessibility, EveryWindowIsNamedAndTabVisitsItsControlsInOrder) {
     const Case cases[] = {
         {&about, about.cmdKeluar, {"cmdKeluar"}},
         {&donation, donation.cmdDonasi, {"cmdDonasi"}},
-        // Disabled controls (Dialek A, Edit, Hapus, the translation before a word) are passed.
+        // Disabled controls (Dialek A, Edit, Hapus, the translation before a word, the list's
+        // Ubah and Hapus without a row) are passed; the list of the user's words comes after
+        // the designed controls.
         {&database,
          database.OpDialekO,
-         {"OpDialekO", "cboBahasa", "txtKata", "chkEnter", "cmdSimpan", "cmdcari"}},
+         {"OpDialekO", "cboBahasa", "txtKata", "chkEnter", "cmdSimpan", "cmdcari", "txtSaring",
+          "lstKata", "cmdImpor", "cmdEkspor"}},
         {&past, past.txtCari, {"txtCari", "lstRiwayat", "cmdPakai", "cmdTutup"}},
         {&settings, settings.OpBahasa[0], {"OpBahasa_0", "cboDialek", "OpDialek_0", "cmdOK"}},
     };

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "core/file_io.h"
 #include "dialogs/product_texts.h"
 #include "dialogs/qt/frm_about.h"
 #include "dialogs/qt/frm_database.h"
@@ -68,7 +70,8 @@ TEST(WordDatabaseWindow, LayoutListAndToolTips) {
     FrmDatabase database({home / "wordlist.tsv", {}, nullptr, nullptr});
     database.show();
     EXPECT_EQ(database.windowTitle(), "Database Bahasa");
-    EXPECT_EQ(database.size(), QSize(462, 186));
+    // The designed 6930 by 2790 twips, and the list of the user's words below.
+    EXPECT_EQ(database.size(), QSize(462, 186 + 246));
     ASSERT_EQ(database.cboBahasa->count(), 2);
     EXPECT_EQ(database.cboBahasa->currentText(), "Indonesia-Lampung");
     EXPECT_EQ(database.cboBahasa->itemText(1), "Lampung-Indonesia");
@@ -97,6 +100,91 @@ TEST(WordDatabaseWindow, LayoutListAndToolTips) {
         EXPECT_EQ(database.txtKata->toolTip(), row.word);
         EXPECT_EQ(database.txtTerjemahan->toolTip(), row.translation);
     }
+}
+
+// The rows the list shows, word and translation.
+std::vector<std::pair<QString, QString>> rowsOf(const QTreeWidget* list) {
+    std::vector<std::pair<QString, QString>> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        rows.emplace_back(list->topLevelItem(i)->text(0), list->topLevelItem(i)->text(1));
+    }
+    return rows;
+}
+
+TEST(WordDatabaseWindow, TheListIsSearchedAsOneTypesAndEditedInPlace) {
+    testing::TempFolder home;
+    home.write("wordlist.tsv", "rumah\tnuwo\nrumah sakit\tnuwo sakik\nmakan\tmengan\n");
+    FrmDatabase database({home / "wordlist.tsv", {}, nullptr, nullptr});
+    std::vector<std::string> told;
+    database.inform = [&](const std::string& text, const std::string&) { told.push_back(text); };
+    std::vector<bool> answers;
+    database.ask = [&](const std::string&, const std::string&) {
+        const bool answer = !answers.empty() && answers.front();
+        if (!answers.empty()) {
+            answers.erase(answers.begin());
+        }
+        return answer;
+    };
+    database.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&database));
+    using Rows = std::vector<std::pair<QString, QString>>;
+    EXPECT_EQ(rowsOf(database.lstKata),
+              (Rows{{"rumah", "nuwo"}, {"rumah sakit", "nuwo sakik"}, {"makan", "mengan"}}));
+    EXPECT_EQ(database.lblDaftar->text(), "3 kata");
+    EXPECT_EQ(database.lstKata->headerItem()->text(0), "Indonesia");
+
+    // Typed into the search: each key narrows the list.
+    QTest::keyClicks(database.txtSaring, QStringLiteral("SA"));
+    EXPECT_EQ(rowsOf(database.lstKata), (Rows{{"rumah sakit", "nuwo sakik"}}));
+    EXPECT_EQ(database.lblDaftar->text(), "1 kata");
+    database.txtSaring->clear();
+    EXPECT_EQ(database.lstKata->topLevelItemCount(), 3);
+
+    // The focus reaching the list leaves a word typed above alone; a row chosen fills the
+    // fields.
+    QTest::keyClicks(database.txtKata, QStringLiteral("baru"));
+    database.lstKata->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(database.txtKata->text(), "baru");
+    EXPECT_FALSE(database.cmdHapusBaris->isEnabled() && !database.lstKata->currentItem());
+    QTest::keyClick(database.lstKata, Qt::Key_End);
+    EXPECT_TRUE(database.cmdHapusBaris->isEnabled());
+    EXPECT_EQ(database.txtKata->text(), "makan");
+    EXPECT_EQ(database.txtTerjemahan->text(), "mengan");
+    EXPECT_TRUE(database.Command1->isEnabled());
+
+    // Edited in place: the editor's text reaches the file once it closes.
+    database.lstKata->topLevelItem(2)->setText(1, QStringLiteral("nyantap"));
+    QApplication::processEvents();
+    EXPECT_EQ(readWholeFile(home / "wordlist.tsv"),
+              "rumah\tnuwo\nrumah sakit\tnuwo sakik\nmakan\tnyantap\n");
+    EXPECT_EQ(database.lstKata->topLevelItem(2)->text(1), "nyantap");
+
+    // Delete on the list asks, and deletes the row's entry.
+    database.lstKata->setCurrentItem(database.lstKata->topLevelItem(0));
+    answers = {true};
+    QTest::keyClick(database.lstKata, Qt::Key_Delete);
+    EXPECT_EQ(readWholeFile(home / "wordlist.tsv"), "rumah sakit\tnuwo sakik\nmakan\tnyantap\n");
+    EXPECT_EQ(database.lstKata->topLevelItemCount(), 2);
+    EXPECT_EQ(database.lblJumlahData->text(), "2");
+
+    // From Lampung the Lampung word comes first.
+    database.cboBahasa->setCurrentIndex(1);
+    EXPECT_EQ(database.lstKata->headerItem()->text(0), "Lampung");
+    EXPECT_EQ(rowsOf(database.lstKata).front(),
+              (std::pair<QString, QString>{"nuwo sakik", "rumah sakit"}));
+
+    // Export, then import into the list again: nothing new, nothing asked.
+    database.chooseFile = [&](bool forImport) -> std::optional<std::filesystem::path> {
+        return home / (forImport ? "words.tsv" : "export.tsv");
+    };
+    QTest::mouseClick(database.cmdEkspor, Qt::LeftButton);
+    EXPECT_EQ(readWholeFile(home / "export.tsv"), readWholeFile(home / "wordlist.tsv"));
+    home.write("words.tsv", "rumah\tlamban\nno tab\n");
+    QTest::mouseClick(database.cmdImpor, Qt::LeftButton);
+    EXPECT_EQ(rowsOf(database.lstKata).back(), (std::pair<QString, QString>{"lamban", "rumah"}));
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().find("baris 2:"), std::string::npos) << told.back();
 }
 
 }  // namespace
