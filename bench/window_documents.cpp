@@ -102,8 +102,8 @@ void BM_OpenDocument(benchmark::State& state) {
     for (auto _ : state) {
         // A fresh window and history each time, as after a start of the program.
         fs::remove_all(folder / "data");
-        auto window =
-            std::make_unique<tarvo::Form1>(fs::path(TARVO_PROGRAM_DIR), tarvo::ribbonBar());
+        auto window = std::make_unique<tarvo::Form1>(
+            tarvo::windowFilesFor(fs::path(TARVO_PROGRAM_DIR)), tarvo::ribbonBar());
         window->dialogs.message = [](const std::string&, const std::string&) {};
         window->dialogs.donation = [] {};
         window->show();

@@ -52,37 +52,6 @@ using surface::twipsToPixels;
 constexpr float kInnerWidth = 9930;
 constexpr float kInnerHeight = 7020;
 
-// The user's settings file, made from the delivered copy the first time. A failure here is not
-// told at start: the settings window reports the file when it is opened.
-std::filesystem::path perUserSettings(const std::filesystem::path& programFolder) {
-    std::filesystem::path file;
-    try {
-        file = userSettingsFile(currentUserEnvironment());
-        provideUserSettings(file, programFolder / "setting.ini");
-    } catch (const FileError&) {
-    }
-    return file;
-}
-
-std::filesystem::path findWordList(std::string& error) {
-    try {
-        return wordListPath();
-    } catch (const FileError& e) {
-        error = fileProblemText(e, Audience::window);
-        return {};
-    }
-}
-
-// The history in the user's data folder; without one, for this run only, and the user is told
-// why at the first translation.
-void keepHistory(MainController& controller) {
-    try {
-        controller.keepHistoryIn(userHistoryFile());
-    } catch (const FileError&) {
-        controller.keepHistoryIn({}, messageText(Message::userDataFolderUnknown, Audience::window));
-    }
-}
-
 RecordSupplement userWordsAt(const std::filesystem::path& wordList) {
     if (wordList.empty()) {
         return {};
@@ -92,11 +61,12 @@ RecordSupplement userWordsAt(const std::filesystem::path& wordList) {
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbon, QWidget* parent)
+Form1::Form1(const WindowFiles& files, const RibbonFactory& makeRibbon, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      programFolder_(std::move(programFolder)),
-      settingsFile_(perUserSettings(programFolder_)),
-      wordList_(findWordList(wordListError_)),
+      programFolder_(files.programFolder),
+      settingsFile_(files.settingsFile),
+      wordListError_(files.wordListUnavailable),
+      wordList_(files.wordList),
       controller_(*this, dictionariesIn(programFolder_), userWordsAt(wordList_)) {
     setObjectName(QStringLiteral("Form1"));
     // The ribbon draws the caption; the window keeps it for the task bar and window lists.
@@ -154,7 +124,7 @@ Form1::Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbo
     buildWidgets(makeRibbon);
     addShortcuts();
     controller_.start();
-    keepHistory(controller_);
+    controller_.keepHistoryIn(files.historyFile, files.historyUnavailable);
     // A ribbon that cannot load all its pictures still leaves a working window: the error is
     // shown once the window is up, and the ribbon keeps whatever did load.
     ribbon_->configure(

@@ -13,6 +13,7 @@
 #include "app/main_layout.h"
 #include "app/main_view.h"
 #include "app/qt/ribbon_slot.h"
+#include "app/window_files.h"
 #include "dialogs/word_database_controller.h"
 #include "settings/display_settings.h"
 
@@ -31,8 +32,8 @@ class WordHintsView;
 // bar. It only shows things and forwards events; the behaviour lives in its MainController.
 class Form1 : public QWidget, public MainView {
 public:
-    Form1(std::filesystem::path programFolder, const RibbonFactory& makeRibbon,
-          QWidget* parent = nullptr);
+    // `files` says where everything the window reads and writes is (windowFilesFor).
+    Form1(const WindowFiles& files, const RibbonFactory& makeRibbon, QWidget* parent = nullptr);
     ~Form1() override;
 
     MainController& controller() { return controller_; }

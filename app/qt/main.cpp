@@ -10,6 +10,7 @@
 #include "app/qt/main_ribbon.h"
 #include "app/qt/window_colours.h"
 #include "app/start_arguments.h"
+#include "app/window_files.h"
 #include "core/file_io.h"
 #include "core/program_folder.h"
 #include "core/version.h"
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    tarvo::Form1 window(tarvo::programFolder(), tarvo::ribbonBar());
+    // Where the program's files and the user's are, worked out once here for the window.
+    tarvo::Form1 window(tarvo::windowFilesFor(tarvo::programFolder()), tarvo::ribbonBar());
     window.show();
     if (!start.document.empty()) {
         // Once the window is up, so a document that cannot be read is told over it, as the

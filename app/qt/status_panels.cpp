@@ -13,6 +13,7 @@ namespace tarvo {
 namespace {
 
 constexpr float kDesignedWidths[] = {5292, 882, 3528, 2540};
+constexpr float kDesignedBarWidth = 9930;
 constexpr int kGap = 2;
 
 }  // namespace
@@ -88,10 +89,13 @@ void StatusPanels::layOut() {
     int room = std::max(0, width() - 3 * kGap);
     widths[3] = std::min(widths[3], room);
     room -= widths[3];
-    // The counter gives up its width first, then the direction, then the dialect: first down to
-    // what their texts need, and only in a bar narrower than that further.
+    // The counter gives up its width first, then the direction, then the dialect. A bar as wide
+    // as designed keeps the designed widths whatever the fonts (the counter takes what is left);
+    // a narrower one keeps first what the panels' texts need, and only narrower still gives up
+    // more, so the smallest window still shows every panel.
     const int needed[3] = {neededWidth(0), neededWidth(1), neededWidth(2)};
-    for (bool keepText : {true, false}) {
+    const bool belowDesign = width() < twipsToPixels(kDesignedBarWidth);
+    for (bool keepText : {belowDesign, false}) {
         for (int i : {2, 0, 1}) {
             if (widths[0] + widths[1] + widths[2] <= room) {
                 break;

@@ -30,6 +30,8 @@ public:
     // it calls `onHintClicked`.
     void showHint(const QString& text, const QString& toolTip);
     QLabel* hint() const { return hint_; }
+    // The hint's whole text; the label may show it cut short.
+    const QString& hintText() const { return hintText_; }
     std::function<void()> onHintClicked;
 
     // The narrowest bar that shows every panel with its text whole, in pixels, from the panels'

@@ -86,7 +86,7 @@ TEST(OneClickAdd, TheSelectionOpensTheWordDatabaseInItsAreasLanguage) {
     testing::setenv(testing::kDataHomeVariable, (folder / "data").string().c_str(), 1);
     folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
     folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
-    Form1 window(folder.path(), ribbonBar());
+    Form1 window(windowFilesFor(folder.path()), ribbonBar());
     window.dialogs.message = [](const std::string&, const std::string&) {};
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -139,7 +139,7 @@ TEST(WordDatabaseFromTheWindow, WithoutADataFolderItSaysWhy) {
     testing::EnvironmentVariable data("XDG_DATA_HOME", std::nullopt);
     testing::EnvironmentVariable home("HOME", "relhome");
     for (int start = 0; start < 4; ++start) {
-        Form1 window(folder.path(), ribbonBar());
+        Form1 window(windowFilesFor(folder.path()), ribbonBar());
         window.dialogs.message = [](const std::string&, const std::string&) {};
         QString told;
         whenShown(

@@ -41,7 +41,7 @@ TEST(AffixedWordHover, ExplainsTheStemItsTranslationAndTheAffixInBothAreas) {
         std::filesystem::copy_file(testing::programDir() / name, folder / name);
     }
     testing::setenv(testing::kConfigHomeVariable, (folder / "config").string().c_str(), 1);
-    Form1 window(folder.path(), ribbonBar());
+    Form1 window(windowFilesFor(folder.path()), ribbonBar());
     window.dialogs.message = [](const std::string&, const std::string&) {};
     window.dialogs.ask = [](const std::string&, const std::string&) { return true; };
     window.show();

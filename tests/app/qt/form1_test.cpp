@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <vector>
 
@@ -42,7 +43,7 @@ protected:
         folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
         // Each window keeps its settings in a folder of this test's own.
         testing::setenv(testing::kConfigHomeVariable, (folder / "config").string().c_str(), 1);
-        window = std::make_unique<Form1>(folder.path(), ribbonBar());
+        window = std::make_unique<Form1>(windowFilesFor(folder.path()), ribbonBar());
         openSettings = window->dialogs.settings;
         window->dialogs.message = [this](const std::string& text, const std::string& title) {
             log.push_back("message " + title + ": " + text);
@@ -253,7 +254,13 @@ TEST_F(MainWindow, TheDirectionHintShowsInTheStatusBarAndSwapsByClickOrF6) {
     QTest::keyClick(window->txtSource, Qt::Key_F5);
     ASSERT_EQ(target(), "nyak nyak mengan");
     ASSERT_TRUE(hint->isVisible());
-    EXPECT_TRUE(hint->text().contains(QStringLiteral("Berbahasa Lampung?")))
+    // The whole hint, and as much of it as the panel's free room shows (fonts differ).
+    EXPECT_EQ(window->StatusBar1->hintText(), QStringLiteral("Berbahasa Lampung? Tekan F6"));
+    QString shown = QTextDocumentFragment::fromHtml(hint->text()).toPlainText();
+    if (shown.endsWith(QChar(0x2026))) {
+        shown.chop(1);
+    }
+    EXPECT_TRUE(shown.size() > 3 && window->StatusBar1->hintText().startsWith(shown))
         << hint->text().toStdString();
     EXPECT_TRUE(direction->geometry().contains(hint->geometry()));
     EXPECT_GT(hint->x() - direction->x(),
@@ -536,7 +543,7 @@ TEST_F(MainWindow, SettingsAreTheUsersOwnMadeFromTheDeliveredCopy) {
     const std::filesystem::path expected = folder / "appdata" / "tarvo" / "setting.ini";
     testing::setenv("APPDATA", (folder / "appdata").string().c_str(), 1);
     {
-        Form1 other(folder.path(), ribbonBar());
+        Form1 other(windowFilesFor(folder.path()), ribbonBar());
         EXPECT_EQ(other.settingsFile(), expected);
         EXPECT_EQ(readWholeFile(expected), delivered);
         WriteINI(other.settingsFile().string(), "Dialek", "Dialek", "Dialek O");
@@ -561,7 +568,7 @@ TEST_F(MainWindow, SettingsAreTheUsersOwnMadeFromTheDeliveredCopy) {
         } else {
             ::unsetenv("XDG_CONFIG_HOME");
         }
-        Form1 other(folder.path(), ribbonBar());
+        Form1 other(windowFilesFor(folder.path()), ribbonBar());
         EXPECT_EQ(other.settingsFile(), c.expected);
         EXPECT_EQ(readWholeFile(c.expected), delivered);
         WriteINI(other.settingsFile().string(), "Dialek", "Dialek", "Dialek O");
@@ -595,7 +602,7 @@ TEST_F(MainWindow, DocumentDialogsStartInTheLastFolderUsedEvenAfterARestart) {
     window->controller().open();
     EXPECT_EQ(window->documentDialogStart(), folder / "drafts");
 
-    Form1 restarted(folder.path(), ribbonBar());
+    Form1 restarted(windowFilesFor(folder.path()), ribbonBar());
     EXPECT_EQ(restarted.documentDialogStart(), folder / "drafts");
 }
 
@@ -607,7 +614,7 @@ TEST_F(MainWindow, ADocumentNamedAtStartOpensAsTheOpenCommandWould) {
     EXPECT_EQ(panel(3), "Count : 244");
     EXPECT_TRUE(log.empty());
 
-    Form1 other(folder.path(), ribbonBar());
+    Form1 other(windowFilesFor(folder.path()), ribbonBar());
     std::vector<std::string> told;
     other.dialogs.message = [&](const std::string& text, const std::string& title) {
         told.push_back(title + ": " + text);

@@ -32,7 +32,8 @@ struct WindowWithRibbon {
     explicit WindowWithRibbon(ribbon::ResourceReader resources = {}) {
         folder.write("indonesia0.dic", "\"saya\",\"nyak\"\r\n");
         folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
-        window = std::make_unique<Form1>(folder.path(), ribbonBar(std::move(resources)));
+        window =
+            std::make_unique<Form1>(windowFilesFor(folder.path()), ribbonBar(std::move(resources)));
         window->dialogs.message = [this](const std::string& text, const std::string& title) {
             log.push_back("message " + title + ": " + text);
         };
@@ -124,7 +125,7 @@ TEST(MainRibbonTest, WithoutATemporaryFolderTheWindowButtonsStillWorkAndTheFolde
     folder.write("lampung0.dic", "\"nyak\",\"saya\"\r\n");
     const std::string missing = (folder.path() / "gone").string();
     testing::EnvironmentVariable variable(testing::kTemporaryFolderVariable, missing);
-    Form1 window(folder.path(), ribbonBar());
+    Form1 window(windowFilesFor(folder.path()), ribbonBar());
     std::vector<std::string> log;
     window.dialogs.message = [&log](const std::string& text, const std::string& title) {
         log.push_back("message " + title + ": " + text);

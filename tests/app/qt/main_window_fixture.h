@@ -28,7 +28,7 @@ protected:
 
     // Another start of the program for the same user.
     std::unique_ptr<Form1> open() {
-        auto made = std::make_unique<Form1>(folder.path(), ribbonBar());
+        auto made = std::make_unique<Form1>(windowFilesFor(folder.path()), ribbonBar());
         made->dialogs.message = [this](const std::string& text, const std::string& title) {
             log.push_back("message " + title + ": " + text);
         };

@@ -38,7 +38,7 @@ protected:
                          "end\t2\n");
         }
         testing::setenv(testing::kConfigHomeVariable, (folder / "config").string().c_str(), 1);
-        window = std::make_unique<Form1>(folder.path(), ribbonBar());
+        window = std::make_unique<Form1>(windowFilesFor(folder.path()), ribbonBar());
         window->dialogs.message = [](const std::string&, const std::string&) {};
         window->dialogs.ask = [](const std::string&, const std::string&) { return true; };
         window->show();
