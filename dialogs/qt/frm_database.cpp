@@ -24,10 +24,6 @@ namespace tarvo {
 
 namespace {
 
-QString fromUtf8(const std::string& text) {
-    return qtFromUtf8(text);
-}
-
 // The designed window is 2790 twips high; the list of the user's words lies below it.
 constexpr float kDesignedHeight = 2790;
 constexpr float kListHeight = 3690;
@@ -352,7 +348,7 @@ void FrmDatabase::setLanguages(const std::vector<std::string>& names, int select
     loading_ = true;
     cboBahasa->clear();
     for (const std::string& name : names) {
-        cboBahasa->addItem(fromUtf8(name));
+        cboBahasa->addItem(qtFromUtf8(name));
     }
     cboBahasa->setCurrentIndex(selected);
     loading_ = wasLoading;
@@ -367,7 +363,7 @@ std::string FrmDatabase::wordText() const {
 }
 
 void FrmDatabase::setWordText(const std::string& text) {
-    txtKata->setText(fromUtf8(text));
+    txtKata->setText(qtFromUtf8(text));
 }
 
 std::string FrmDatabase::translationText() const {
@@ -375,15 +371,15 @@ std::string FrmDatabase::translationText() const {
 }
 
 void FrmDatabase::setTranslationText(const std::string& text) {
-    txtTerjemahan->setText(fromUtf8(text));
+    txtTerjemahan->setText(qtFromUtf8(text));
 }
 
 void FrmDatabase::setWordToolTip(const std::string& text) {
-    txtKata->setToolTip(fromUtf8(text));
+    txtKata->setToolTip(qtFromUtf8(text));
 }
 
 void FrmDatabase::setTranslationToolTip(const std::string& text) {
-    txtTerjemahan->setToolTip(fromUtf8(text));
+    txtTerjemahan->setToolTip(qtFromUtf8(text));
 }
 
 void FrmDatabase::focusWord() {
@@ -407,11 +403,11 @@ void FrmDatabase::setDeleteEnabled(bool enabled) {
 }
 
 void FrmDatabase::setCount(const std::string& text) {
-    lblJumlahData->setText(fromUtf8(text));
+    lblJumlahData->setText(qtFromUtf8(text));
 }
 
 void FrmDatabase::setOrigin(const std::string& text) {
-    lblAsal->setText(fromUtf8(text));
+    lblAsal->setText(qtFromUtf8(text));
 }
 
 bool FrmDatabase::saveOnEnter() const {
@@ -444,7 +440,7 @@ void FrmDatabase::showUserWords(const std::vector<std::pair<std::string, std::st
     QList<QTreeWidgetItem*> items;
     items.reserve(qsizetype(rows.size()));
     for (const auto& [word, translation] : rows) {
-        auto* item = new QTreeWidgetItem({fromUtf8(word), fromUtf8(translation)});
+        auto* item = new QTreeWidgetItem({qtFromUtf8(word), qtFromUtf8(translation)});
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         items.append(item);
     }
@@ -455,7 +451,7 @@ void FrmDatabase::showUserWords(const std::vector<std::pair<std::string, std::st
                                 QItemSelectionModel::NoUpdate);
     }
     filling_ = false;
-    lblDaftar->setText(fromUtf8(caption));
+    lblDaftar->setText(qtFromUtf8(caption));
     updateRowButtons();
 }
 
