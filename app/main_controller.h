@@ -11,6 +11,7 @@
 #include "app/ribbon_commands.h"
 #include "app/translation_history.h"
 #include "engine/translation.h"
+#include "engine/word_list.h"
 #include "messages/messages.h"
 
 namespace tarvo {
@@ -94,6 +95,12 @@ public:
     void run(Command command);
 
     std::string directionFlag() const { return flag_; }
+    // The language a text area holds now: the source the direction translates from, the
+    // translation the other. The one place that decides it for the views.
+    WordSide languageIn(bool sourceArea) const {
+        return isIndonesianToLampung(flag_) == sourceArea ? WordSide::indonesian
+                                                          : WordSide::lampung;
+    }
 
 private:
     // The flag and the status panel that names it always change together.

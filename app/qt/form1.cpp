@@ -186,7 +186,7 @@ void Form1::buildWidgets(const RibbonFactory& makeRibbon) {
     setTabOrder(txtSource, txtTranslate);
     wordHints = new WordHintsView(
         txtSource, txtTranslate, programFolder_ / std::string(kWordDetailsFileName), wordList_,
-        [this] { return isIndonesianToLampung(controller_.directionFlag()); }, this);
+        [this](bool sourceArea) { return controller_.languageIn(sourceArea); }, this);
 
     txtSource->onKeyDown = [this](int key) { controller_.sourceKeyDown(key); };
     txtSource->onCharacterKey = [this] { controller_.sourceKeyPress(); };
@@ -324,8 +324,7 @@ void Form1::updateCapsLock() {
 }
 
 void Form1::addToWordList(const QString& selection, bool fromSource) {
-    // The source area holds the language the direction translates from.
-    const bool indonesian = isIndonesianToLampung(controller_.directionFlag()) == fromSource;
+    const bool indonesian = controller_.languageIn(fromSource) == WordSide::indonesian;
     dialogs.wordDatabase(indonesian ? kPairIndexIndonesian : kPairIndexLampung,
                          modelText(selection));
 }

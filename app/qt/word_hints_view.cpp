@@ -66,12 +66,12 @@ QString asToolTip(const QString& text) {
 
 WordHintsView::WordHintsView(QPlainTextEdit* source, QPlainTextEdit* target,
                              std::filesystem::path detailsFile, std::filesystem::path userWordList,
-                             std::function<bool()> sourceIsIndonesian, QObject* parent)
+                             std::function<WordSide(bool sourceArea)> languageIn, QObject* parent)
     : QObject(parent),
       source_(source),
       target_(target),
       details_(std::move(detailsFile), std::move(userWordList)),
-      sourceIsIndonesian_(std::move(sourceIsIndonesian)) {
+      languageIn_(std::move(languageIn)) {
     for (QPlainTextEdit* area : {source, target}) {
         area->viewport()->installEventFilter(this);
     }
@@ -241,10 +241,7 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
                 hint.region = QRect(first.topLeft(), last.bottomRight());
             }
             const std::string text = utf8.substr(word->offset, word->length);
-            const bool indonesian = sourceIsIndonesian_ && sourceIsIndonesian_();
-            const bool inSource = area == source_;
-            const WordSide likely =
-                indonesian == inSource ? WordSide::indonesian : WordSide::lampung;
+            const WordSide likely = languageIn_(area == source_);
             const int position = block.position() + from;
             const auto mark = std::lower_bound(marks_.begin(), marks_.end(), position,
                                                [](const Mark& m, int at) { return m.from < at; });

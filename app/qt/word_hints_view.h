@@ -24,10 +24,10 @@ namespace tarvo {
 // The translation area's tool tip also tells how many words are unknown.
 class WordHintsView : public QObject {
 public:
-    // `sourceIsIndonesian` tells which language the source area holds now.
+    // `languageIn` tells which language an area (the source or not) holds now.
     WordHintsView(QPlainTextEdit* source, QPlainTextEdit* target, std::filesystem::path detailsFile,
-                  std::filesystem::path userWordList, std::function<bool()> sourceIsIndonesian,
-                  QObject* parent = nullptr);
+                  std::filesystem::path userWordList,
+                  std::function<WordSide(bool sourceArea)> languageIn, QObject* parent = nullptr);
     ~WordHintsView() override;
 
     // Marks these words of the target area's text (as the window's model gives it); they go
@@ -73,7 +73,7 @@ private:
     QPointer<QPlainTextEdit> source_;
     QPointer<QPlainTextEdit> target_;
     WordHintSource details_;
-    std::function<bool()> sourceIsIndonesian_;
+    std::function<WordSide(bool sourceArea)> languageIn_;
     std::vector<Mark> marks_;
     bool leftOut_ = false;
     // The range of marks_ drawn now, first and one past the last.

@@ -171,10 +171,15 @@ TEST(SwapCommand, MovesTheTranslationBackAndTranslatesIt) {
     Window w;
     w.view.type("saya makan");
     w.controller.translate();
+    EXPECT_EQ(w.controller.languageIn(true), WordSide::indonesian);
+    EXPECT_EQ(w.controller.languageIn(false), WordSide::lampung);
     w.controller.swap();
     EXPECT_EQ(w.controller.directionFlag(), "1");
     EXPECT_EQ(w.view.source, "nyak mengan");
     EXPECT_EQ(w.view.target, "saya makan");
+    // The areas now hold the other languages, for the word tips and "add to my words" alike.
+    EXPECT_EQ(w.controller.languageIn(true), WordSide::lampung);
+    EXPECT_EQ(w.controller.languageIn(false), WordSide::indonesian);
 }
 
 // A Lampung text that shares a word with Indonesian comes out mangled instead of swapping by
