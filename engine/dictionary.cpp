@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/cp1252.h"
-#include "engine/find_value.h"
+#include "engine/find_text.h"
 #include "engine/record_reader.h"
 
 namespace tarvo {

@@ -10,7 +10,7 @@
 #include "core/escapes.h"
 #include "core/utf8.h"
 #include "engine/field_reader.h"
-#include "engine/find_value.h"
+#include "engine/find_text.h"
 #include "engine/record_reader.h"
 
 namespace tarvo {

@@ -14,7 +14,7 @@
 #include "app/qt/copy_translation.h"
 #include "app/qt/key_list_window.h"
 #include "app/qt/main_ribbon.h"
-#include "app/qt/main_window_access.h"
+#include "app/qt/main_window_accessibility.h"
 #include "app/qt/minimum_size.h"
 #include "app/qt/status_panels.h"
 #include "app/qt/text_area.h"
@@ -29,7 +29,7 @@
 #include "dialogs/qt/frm_about.h"
 #include "dialogs/qt/frm_database.h"
 #include "dialogs/qt/frm_donatur.h"
-#include "dialogs/qt/frm_riwayat.h"
+#include "dialogs/qt/history_window.h"
 #include "messages/messages.h"
 #include "ribbon/error_text.h"
 #include "settings/display_settings.h"
@@ -109,7 +109,7 @@ Form1::Form1(const WindowFiles& files, const RibbonFactory& makeRibbon, QWidget*
     };
     dialogs.history = [this](const History& history) {
         std::optional<HistoryEntry> chosen;
-        FrmRiwayat window(
+        HistoryWindow window(
             history, [&chosen](const HistoryEntry& entry) { chosen = entry; }, this);
         window.exec();
         return chosen;

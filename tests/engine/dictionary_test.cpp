@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/find_value.h"
+#include "engine/find_text.h"
 #include "engine/record_reader.h"
 
 namespace tarvo {

@@ -20,7 +20,7 @@
 #include "dialogs/qt/frm_about.h"
 #include "dialogs/qt/frm_database.h"
 #include "dialogs/qt/frm_donatur.h"
-#include "dialogs/qt/frm_riwayat.h"
+#include "dialogs/qt/history_window.h"
 #include "settings/qt/frm_pengaturan.h"
 #include "tests/app/qt/main_window_fixture.h"
 
@@ -133,7 +133,7 @@ TEST_F(Accessibility, EveryWindowIsNamedAndTabVisitsItsControlsInOrder) {
     FrmAbout about(texts);
     FrmDonatur donation(texts);
     FrmDatabase database({folder / "data/tarvo/wordlist.tsv", {}, dictionariesIn(folder.path())});
-    FrmRiwayat past(history, {});
+    HistoryWindow past(history, {});
     FrmPengaturan settings((folder / "setting.ini").string());
     settings.load();
 

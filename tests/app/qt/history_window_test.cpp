@@ -1,5 +1,7 @@
 // The history reached from the main window: kept at each translation, searched and brought back
 // through the real history window.
+#include "dialogs/qt/history_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include "app/qt/text_area.h"
 #include "app/translation_history.h"
 #include "core/file_io.h"
-#include "dialogs/qt/frm_riwayat.h"
 #include "tests/app/qt/main_window_fixture.h"
 
 namespace tarvo {
@@ -22,13 +23,13 @@ namespace {
 using HistoryWindow = testing::MainWindowFixture;
 
 // Runs `act` on the history window once Ctrl+H has opened it.
-void withHistoryWindow(Form1& window, const std::function<void(FrmRiwayat&)>& act) {
+void withHistoryWindow(Form1& window, const std::function<void(::tarvo::HistoryWindow&)>& act) {
     // As a desktop does when a dialog closes: the main window is active again.
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     bool opened = false;
     QTimer::singleShot(0, [&] {
-        auto* history = dynamic_cast<FrmRiwayat*>(QApplication::activeModalWidget());
+        auto* history = dynamic_cast<::tarvo::HistoryWindow*>(QApplication::activeModalWidget());
         if (history == nullptr) {
             return;
         }
@@ -50,7 +51,7 @@ TEST_F(HistoryWindow, CtrlHBringsAPastTranslationBackWithItsDirection) {
     ASSERT_EQ(kept.load().outcome, History::LoadReport::Outcome::loaded);
     ASSERT_EQ(kept.newestFirst().size(), 2u);
 
-    withHistoryWindow(*window, [](FrmRiwayat& history) {
+    withHistoryWindow(*window, [](::tarvo::HistoryWindow& history) {
         EXPECT_EQ(history.lstRiwayat->topLevelItemCount(), 2);
         history.txtCari->setText(QStringLiteral("MENGAN"));
         ASSERT_EQ(history.lstRiwayat->topLevelItemCount(), 1);
@@ -63,7 +64,7 @@ TEST_F(HistoryWindow, CtrlHBringsAPastTranslationBackWithItsDirection) {
     EXPECT_TRUE(log.empty()) << log.front();
 
     // Closing the window changes nothing.
-    withHistoryWindow(*window, [](FrmRiwayat& history) { history.cmdTutup->click(); });
+    withHistoryWindow(*window, [](::tarvo::HistoryWindow& history) { history.cmdTutup->click(); });
     EXPECT_EQ(window->sourceText(), "nyak mengan");
     EXPECT_EQ(window->controller().directionFlag(), "1");
 
@@ -85,7 +86,7 @@ TEST_F(HistoryWindow, ADamagedHistoryIsSetAsideAndTheWindowGoesOn) {
         log[0].starts_with("message Informasi: File riwayat terjemahan rusak (baris "
                            "pertama bukan \"tarvo-history 1\") dan disisihkan sebagai:"))
         << log[0];
-    withHistoryWindow(*window, [](FrmRiwayat& history) {
+    withHistoryWindow(*window, [](::tarvo::HistoryWindow& history) {
         EXPECT_EQ(history.lstRiwayat->topLevelItemCount(), 1);
         history.cmdTutup->click();
     });

@@ -14,7 +14,7 @@
 #include "dialogs/product_texts.h"
 #include "dialogs/qt/frm_about.h"
 #include "dialogs/qt/frm_donatur.h"
-#include "dialogs/qt/frm_riwayat.h"
+#include "dialogs/qt/history_window.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/when_shown.h"
 #include "userdata/history.h"
@@ -70,7 +70,7 @@ TEST(UserTextIsPlain, HistoryToolTipsShowMarkupAsWrittenAndOnlyTheStartOfALongTe
     History history(folder / "history.tsv");
     const std::string longText = std::string(9990, 'a') + "<b>akhir</b>";
     history.add({1765950000, "0", kMarkup, longText});
-    FrmRiwayat window(history, {});
+    HistoryWindow window(history, {});
     window.show();
     ASSERT_EQ(window.lstRiwayat->topLevelItemCount(), 1);
     const QTreeWidgetItem* row = window.lstRiwayat->topLevelItem(0);

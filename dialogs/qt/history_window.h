@@ -17,11 +17,11 @@ namespace tarvo {
 // The history window: the user's past translations, newest first, searched as one types;
 // "Pakai" (or Enter, or a double click) brings the chosen one back into the main window. It only
 // shows things and forwards events; the behaviour lives in its HistoryController.
-class FrmRiwayat : public QDialog, public HistoryView {
+class HistoryWindow : public QDialog, public HistoryView {
 public:
     // `use` receives the chosen entry; the window then closes.
-    FrmRiwayat(const History& history, std::function<void(const HistoryEntry&)> use,
-               QWidget* parent = nullptr);
+    HistoryWindow(const History& history, std::function<void(const HistoryEntry&)> use,
+                  QWidget* parent = nullptr);
 
     QLineEdit* txtCari = nullptr;
     QTreeWidget* lstRiwayat = nullptr;

@@ -1,4 +1,4 @@
-#include "dialogs/qt/frm_riwayat.h"
+#include "dialogs/qt/history_window.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,8 +16,8 @@
 
 namespace tarvo {
 
-FrmRiwayat::FrmRiwayat(const History& history, std::function<void(const HistoryEntry&)> use,
-                       QWidget* parent)
+HistoryWindow::HistoryWindow(const History& history, std::function<void(const HistoryEntry&)> use,
+                             QWidget* parent)
     : QDialog(parent), controller_(*this, history, std::move(use)) {
     setObjectName(QStringLiteral("frmRiwayat"));
     setWindowTitle(QStringLiteral("Riwayat Terjemahan"));
@@ -93,7 +93,7 @@ FrmRiwayat::FrmRiwayat(const History& history, std::function<void(const HistoryE
     }
 }
 
-void FrmRiwayat::showRows(const std::vector<HistoryRow>& rows) {
+void HistoryWindow::showRows(const std::vector<HistoryRow>& rows) {
     lstRiwayat->clear();
     for (const HistoryRow& entry : rows) {
         auto* row = new QTreeWidgetItem(lstRiwayat);
@@ -111,19 +111,19 @@ void FrmRiwayat::showRows(const std::vector<HistoryRow>& rows) {
     }
 }
 
-void FrmRiwayat::setCount(const std::string& text) {
+void HistoryWindow::setCount(const std::string& text) {
     lblJumlah->setText(qtFromUtf8(text));
 }
 
-void FrmRiwayat::setUseEnabled(bool enabled) {
+void HistoryWindow::setUseEnabled(bool enabled) {
     cmdPakai->setEnabled(enabled);
 }
 
-void FrmRiwayat::closeUsed() {
+void HistoryWindow::closeUsed() {
     accept();
 }
 
-bool FrmRiwayat::eventFilter(QObject* watched, QEvent* event) {
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtCari && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Up:

@@ -1,5 +1,3 @@
-#include "dialogs/qt/frm_riwayat.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -8,6 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "dialogs/qt/history_window.h"
 #include "tests/support/temp_folder.h"
 #include "userdata/history.h"
 
@@ -26,7 +25,7 @@ TEST(HistoryWindow, SearchesAndBringsTheChosenTranslationBack) {
     ASSERT_EQ(history.load().outcome, History::LoadReport::Outcome::loaded);
 
     std::vector<HistoryEntry> used;
-    FrmRiwayat window(history, [&](const HistoryEntry& e) { used.push_back(e); });
+    HistoryWindow window(history, [&](const HistoryEntry& e) { used.push_back(e); });
     window.show();
     ASSERT_EQ(window.lstRiwayat->topLevelItemCount(), 3);
     // Newest first, one line a row.
@@ -56,7 +55,7 @@ TEST(HistoryWindow, ArrowsInTheSearchFieldChooseAndEnterUsesTheChoice) {
     history.add({1765950060, "1", "nyak mengan", "saya makan"});
     history.add({1765950120, "0", "makan", "mengan"});
     std::vector<HistoryEntry> used;
-    FrmRiwayat window(history, [&](const HistoryEntry& e) { used.push_back(e); });
+    HistoryWindow window(history, [&](const HistoryEntry& e) { used.push_back(e); });
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -74,7 +73,7 @@ TEST(HistoryWindow, ArrowsInTheSearchFieldChooseAndEnterUsesTheChoice) {
 TEST(HistoryWindow, SaysWhenTheHistoryIsEmpty) {
     testing::TempFolder folder;
     History history(folder / "none.tsv");
-    FrmRiwayat window(history, {});
+    HistoryWindow window(history, {});
     EXPECT_EQ(window.lstRiwayat->topLevelItemCount(), 0);
     EXPECT_EQ(window.lblJumlah->text(), "Riwayat masih kosong");
     EXPECT_FALSE(window.cmdPakai->isEnabled());
@@ -93,7 +92,7 @@ TEST(HistoryWindow, TimeAndDirectionAreWholeAndTheWindowOpensOverItsOwner) {
     QWidget owner;
     owner.setGeometry(100, 50, 600, 500);  // inside the offscreen 800 x 600 screen
     owner.show();
-    FrmRiwayat window(history, {}, &owner);
+    HistoryWindow window(history, {}, &owner);
     window.show();
     for (int column : {0, 1}) {
         const QString text = window.lstRiwayat->topLevelItem(0)->text(column);

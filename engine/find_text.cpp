@@ -1,4 +1,4 @@
-#include "engine/find_value.h"
+#include "engine/find_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/qt/main_window_access.h"
+#include "app/qt/main_window_accessibility.h"
 
 #include <QFrame>
 #include <QLabel>
