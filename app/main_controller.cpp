@@ -9,7 +9,7 @@
 #include "core/utf8.h"
 #include "core/utf8_path.h"
 #include "engine/pass_problem.h"
-#include "engine/unknown_marks.h"
+#include "engine/unknown_spans.h"
 #include "userdata/document.h"
 
 namespace tarvo {

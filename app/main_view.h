@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command_keys.h"
-#include "engine/unknown_marks.h"
+#include "engine/unknown_spans.h"
 #include "userdata/document.h"
 #include "userdata/history.h"
 

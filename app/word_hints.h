@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/affixed_forms.h"
-#include "engine/unknown_marks.h"
+#include "engine/unknown_spans.h"
 #include "engine/word_details.h"
 #include "engine/word_list.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/word_hints.h"
-#include "engine/unknown_marks.h"
+#include "engine/unknown_spans.h"
 
 class QPalette;
 class QPlainTextEdit;

@@ -1,6 +1,6 @@
 // The untranslated words of a translation, found with dictionaries compiled by the real compiler.
 
-#include "engine/unknown_marks.h"
+#include "engine/unknown_spans.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/unknown_marks.h"
+#include "engine/unknown_spans.h"
 
 #include <algorithm>
 #include <cstdint>
