@@ -250,11 +250,12 @@ OnDisk readHistoryFile(const std::filesystem::path& file) {
     try {
         // Twice the size the history keeps: a file larger than that was not written by it.
         bytes = readWholeFile(file, 2 * kHistoryBytes);
-    } catch (const FileError&) {
-        // Missing only when the system says so: a name it cannot resolve (a loop of links) is
-        // a problem to tell, not an empty history.
-        std::error_code error;
-        if (!std::filesystem::exists(file, error) && !error) {
+    } catch (const FileError& error) {
+        // Missing only when the opening itself found no file: a name the system cannot resolve
+        // (a loop of links) is a problem to tell, not an empty history. Not asked again
+        // afterwards, either: by then another window may have written its first entry, and the
+        // history would be taken for one that cannot be read and kept for this run only.
+        if (error.kind() == FileProblem::missing) {
             return {};
         }
         throw;

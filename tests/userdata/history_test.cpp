@@ -197,39 +197,50 @@ TEST(History, TwoWindowsAddingInTurnLoseNothing) {
 }
 
 #ifndef _WIN32
+// Two windows starting at once: one may read the history at the very moment the other writes
+// it first, and must neither take it for unreadable nor lose what either adds. Several rounds,
+// since the moment is short.
 TEST(History, TwoProcessesAddingAtOnceLoseNothing) {
-    TempFolder folder;
-    const auto file = folder / "data/history.tsv";
     constexpr int kEach = 60;
-    auto addMany = [&](const std::string& who) {
+    using Outcome = History::LoadReport::Outcome;
+    // Whether every read and write saw the file as it is (none taken for unreadable).
+    auto addMany = [&](const std::filesystem::path& file, const std::string& who) {
         History history(file);
-        history.load();
+        bool saw = history.load().outcome != Outcome::unreadable && history.savesToFile();
         for (int i = 0; i < kEach; ++i) {
-            history.add({i, "0", who + std::to_string(i), "x"});
+            saw = history.add({i, "0", who + std::to_string(i), "x"}).outcome !=
+                      Outcome::unreadable &&
+                  saw;
         }
+        return saw;
     };
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        int status = 0;
-        try {
-            addMany("anak ");
-        } catch (...) {
-            status = 1;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder folder;
+        const auto file = folder / "data/history.tsv";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 0;
+            try {
+                status = addMany(file, "anak ") ? 0 : 2;
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
         }
-        ::_exit(status);
+        EXPECT_TRUE(addMany(file, "induk "));
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        History again(file);
+        ASSERT_EQ(again.load().outcome, Outcome::loaded);
+        std::set<std::string> sources;
+        for (const HistoryEntry& entry : again.newestFirst()) {
+            sources.insert(entry.source);
+        }
+        EXPECT_EQ(sources.size(), 2u * kEach);
     }
-    addMany("induk ");
-    int status = -1;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    History again(file);
-    ASSERT_EQ(again.load().outcome, History::LoadReport::Outcome::loaded);
-    std::set<std::string> sources;
-    for (const HistoryEntry& entry : again.newestFirst()) {
-        sources.insert(entry.source);
-    }
-    EXPECT_EQ(sources.size(), 2u * kEach);
 }
 
 TEST(History, AFolderThatLeadsRoundInACircleIsToldNotTakenForNoHistory) {
