@@ -6,6 +6,7 @@
 #include "app/direction_hint.h"
 #include "app/word_hints.h"
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/utf8.h"
 #include "core/utf8_path.h"
 #include "engine/pass_problem.h"
@@ -213,12 +214,11 @@ void MainController::save() {
         return;
     }
     const std::filesystem::path path = pathFromUtf8(name);
-    std::error_code ignored;
-    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    const NameKind kind = nameKind(path);
+    if (kind == NameKind::folder || kind == NameKind::other) {
         // Nothing to ask: a folder, a FIFO or a device is not replaced by a document.
         const FileError refused =
-            std::filesystem::is_directory(status)
+            kind == NameKind::folder
                 ? FileError(path, "is a folder, not a file", FileProblem::folder)
                 : FileError(path, "is not a regular file", FileProblem::notRegularFile);
         view_.showMessage(messageLines({windowText(Message::documentNotSaved), name,
@@ -226,7 +226,7 @@ void MainController::save() {
                           std::string(kTitleInformation));
         return;
     }
-    if (std::filesystem::exists(status)) {
+    if (kind == NameKind::file) {
         // A read-only document was marked so on purpose: replacing it is asked in those words.
         const std::string question =
             isReadOnlyFile(path)

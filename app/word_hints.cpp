@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "engine/unknown_words.h"
 #include "engine/word_marks.h"
 #include "userdata/word_list_file.h"
@@ -125,24 +126,15 @@ WordHintSource::WordHintSource(std::filesystem::path detailsFile,
     : detailsFile_(std::move(detailsFile)), userWordList_(std::move(userWordList)) {}
 
 void WordHintSource::refreshUserEntries() {
-    std::error_code error;
-    std::optional<std::filesystem::file_time_type> time;
-    std::uintmax_t size = 0;
-    if (!userWordList_.empty()) {
-        const auto written = std::filesystem::last_write_time(userWordList_, error);
-        if (!error) {
-            time = written;
-            size = std::filesystem::file_size(userWordList_, error);
-        }
-    }
-    if (userRead_ && time == userTime_ && size == userSize_) {
+    const std::optional<FileStamp> stamp =
+        userWordList_.empty() ? std::nullopt : fileStamp(userWordList_);
+    if (userRead_ && stamp == userStamp_) {
         return;
     }
     userRead_ = true;
-    userTime_ = time;
-    userSize_ = size;
+    userStamp_ = stamp;
     combined_ = *shipped_;
-    if (!time) {
+    if (!stamp) {
         return;  // no list yet
     }
     try {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_queries.h"
 #include "engine/affixed_forms.h"
 #include "engine/unknown_spans.h"
 #include "engine/word_details.h"
@@ -64,8 +65,7 @@ private:
     std::optional<AffixedFormsTable> affixed_;
     WordDetailsTable combined_;
     // The user's list as last read: its time and size tell when to read it again.
-    std::optional<std::filesystem::file_time_type> userTime_;
-    std::uintmax_t userSize_ = 0;
+    std::optional<FileStamp> userStamp_;
     bool userRead_ = false;
 };
 

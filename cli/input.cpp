@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/utf8.h"
 #include "core/utf8_path.h"
 
@@ -60,9 +61,8 @@ std::string readInput(const std::vector<std::string>& files, std::size_t maxByte
             try {
                 bytes = readWholeFile(pathFromUtf8(file), maxBytes - text.size());
             } catch (const FileError& error) {
-                std::error_code ignored;
-                const std::uintmax_t size = std::filesystem::file_size(pathFromUtf8(file), ignored);
-                if (!ignored && size > maxBytes - text.size()) {
+                const std::optional<FileStamp> stamp = fileStamp(pathFromUtf8(file));
+                if (stamp && stamp->size > maxBytes - text.size()) {
                     throw std::runtime_error(tooLarge(maxBytes));
                 }
                 throw std::runtime_error("cannot read " + file + ": " + error.reason());

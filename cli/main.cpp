@@ -17,6 +17,7 @@
 #include "core/file_io.h"
 #include "core/heap_pages.h"
 #include "core/program_folder.h"
+#include "core/standard_streams.h"
 #include "core/utf8_path.h"
 #include "core/version.h"
 #include "engine/dictionary_lint.h"
@@ -350,7 +351,7 @@ int main(int systemArgc, char** systemArgv) {
     tarvo::cli::Utf8Arguments arguments(systemArgc, systemArgv);
     int argc = arguments.argc();
     char** argv = arguments.argv();
-    tarvo::cli::guardStandardStreams();
+    tarvo::guardStandardStreams();
     int status = kFailure;
     bool lint = false;
     try {

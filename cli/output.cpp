@@ -1,10 +1,5 @@
 #include "cli/output.h"
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -13,22 +8,6 @@
 #include "core/file_io.h"
 
 namespace tarvo::cli {
-
-void guardStandardStreams() {
-#ifndef _WIN32
-    for (int fd = 0; fd <= 2; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
-            continue;
-        }
-        // The lowest free descriptor is `fd` itself, as every lower one is open.
-        const int opened = ::open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
-        if (opened >= 0 && opened != fd) {
-            ::dup2(opened, fd);
-            ::close(opened);
-        }
-    }
-#endif
-}
 
 bool StandardOutput::fail(int error) {
     if (error_.empty()) {

@@ -5,11 +5,6 @@
 
 namespace tarvo::cli {
 
-// A standard stream that is closed when the program starts would be taken by the next file it
-// opens, and output would land in that file. Each closed one is opened on /dev/null the wrong
-// way round instead, so that using it fails and is reported.
-void guardStandardStreams();
-
 // Standard output, with every write, the flush and the close checked: a full disk or a closed
 // output is an error, never a silent success.
 class StandardOutput {

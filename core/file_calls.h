@@ -36,6 +36,9 @@ struct FileStatus {
     bool markedReadOnly = false;
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
+    std::uintmax_t size = 0;
+    // When the bytes last changed, in the system's own ticks: only ever compared for equality.
+    std::int64_t modifiedTicks = 0;
 };
 
 // The system calls of a safe file write, one method each, so that a test can make any of them
@@ -52,6 +55,8 @@ public:
 
     // Follows symbolic links; the missing file is ENOENT.
     virtual int status(const std::filesystem::path& path, FileStatus& status) = 0;
+    // The name itself: a symbolic link is reported as what it is, not followed.
+    virtual int entryStatus(const std::filesystem::path& path, FileStatus& status) = 0;
     // What the symbolic link `path` holds, as written in it; EINVAL when `path` is no link.
     virtual int linkTarget(const std::filesystem::path& path, std::filesystem::path& target) = 0;
     // Whether this process may write the existing file: 0, or the reason it may not.
@@ -71,6 +76,9 @@ public:
     // Replaces `to` with `from` in one step.
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual int remove(const std::filesystem::path& path) = 0;
+    // Makes one folder whose parent exists; kFileExists when the name is taken. `permissions`
+    // are narrowed by the process's mask, as for a new file; Windows gives the parent's rules.
+    virtual int createFolder(const std::filesystem::path& path, std::uint32_t permissions) = 0;
 
     // Opens the lock file `path`, creating it when missing, and takes its exclusive lock without
     // waiting: kLockHeld while another holder has it, and the handle is then already released.

@@ -20,6 +20,18 @@ int errorOf(int result) {
     return result == 0 ? 0 : errno;
 }
 
+void fill(const struct stat& info, FileStatus& status) {
+    status.regular = S_ISREG(info.st_mode);
+    status.folder = S_ISDIR(info.st_mode);
+    status.permissions = info.st_mode & 07777;
+    status.markedReadOnly = (info.st_mode & 0222) == 0;
+    status.owner = info.st_uid;
+    status.group = info.st_gid;
+    status.size = static_cast<std::uintmax_t>(info.st_size);
+    status.modifiedTicks =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
 class PosixFileCalls final : public FileCalls {
 public:
     int status(const std::filesystem::path& path, FileStatus& status) override {
@@ -27,12 +39,16 @@ public:
         if (::stat(path.c_str(), &info) != 0) {
             return errno;
         }
-        status.regular = S_ISREG(info.st_mode);
-        status.folder = S_ISDIR(info.st_mode);
-        status.permissions = info.st_mode & 07777;
-        status.markedReadOnly = (info.st_mode & 0222) == 0;
-        status.owner = info.st_uid;
-        status.group = info.st_gid;
+        fill(info, status);
+        return 0;
+    }
+
+    int entryStatus(const std::filesystem::path& path, FileStatus& status) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            return errno;
+        }
+        fill(info, status);
         return 0;
     }
 
@@ -98,6 +114,10 @@ public:
 
     int remove(const std::filesystem::path& path) override {
         return errorOf(::unlink(path.c_str()));
+    }
+
+    int createFolder(const std::filesystem::path& path, std::uint32_t permissions) override {
+        return errorOf(::mkdir(path.c_str(), static_cast<mode_t>(permissions)));
     }
 
     int tryLock(const std::filesystem::path& path, Handle& handle) override {

@@ -34,7 +34,16 @@ public:
         // Windows has no permission bits; what a file carries of its own is its attributes.
         status.permissions = data.dwFileAttributes;
         status.markedReadOnly = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+        status.size = (std::uintmax_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+        status.modifiedTicks =
+            static_cast<std::int64_t>((std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) |
+                                      data.ftLastWriteTime.dwLowDateTime);
         return 0;
+    }
+
+    // The attributes call answers for the name itself, a link included; status asks the same.
+    int entryStatus(const std::filesystem::path& path, FileStatus& status) override {
+        return this->status(path, status);
     }
 
     int linkTarget(const std::filesystem::path& path, std::filesystem::path& target) override {
@@ -113,6 +122,14 @@ public:
 
     int remove(const std::filesystem::path& path) override {
         return lastError(DeleteFileW(path.c_str()));
+    }
+
+    int createFolder(const std::filesystem::path& path, std::uint32_t) override {
+        if (CreateDirectoryW(path.c_str(), nullptr)) {
+            return 0;
+        }
+        const DWORD error = GetLastError();
+        return error == ERROR_ALREADY_EXISTS ? kFileExists : int(error);
     }
 
     int tryLock(const std::filesystem::path& path, Handle& handle) override {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/utf8_path.h"
 #include "engine/dictionary.h"
 #include "engine/substitution.h"
@@ -626,10 +627,9 @@ void WordDatabaseController::exportWords() {
     if (!file) {
         return;
     }
-    std::error_code error;
     // Written over the list itself, the copy read a moment ago could undo another window's
     // change made since; the file already holds what an export would write.
-    if (!std::filesystem::equivalent(*file, path_, error)) {
+    if (!sameFile(*file, path_)) {
         try {
             writeFileAtomically(*file, list_.format());
         } catch (const FileError& failure) {

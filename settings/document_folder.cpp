@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/utf8_path.h"
 #include "settings/ini.h"
 
@@ -14,8 +15,7 @@ constexpr const char* kSection = "Dokumen";
 constexpr const char* kKey = "Folder";
 
 bool isFolder(const std::filesystem::path& path) {
-    std::error_code error;
-    return !path.empty() && path.is_absolute() && std::filesystem::is_directory(path, error);
+    return !path.empty() && path.is_absolute() && nameKind(path) == NameKind::folder;
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
 #include "settings/user_settings.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <system_error>
 
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/user_folders.h"
 #include "core/utf8_path.h"
 #ifdef _WIN32
@@ -29,30 +25,6 @@ std::string environmentValue(const char* name) {
     return value ? std::string(value) : std::string();
 }
 #endif
-
-// Creates each missing folder on the way to `folder`, readable by the user alone, as the
-// base-directory rules ask of a configuration folder the program makes.
-void createPrivateFolders(const std::filesystem::path& folder) {
-    // From the root on: a drive's name ("C:") alone is no folder to make.
-    std::filesystem::path partial = folder.root_path();
-    for (const std::filesystem::path& part : folder.relative_path()) {
-        partial /= part;
-        std::error_code error;
-        if (std::filesystem::is_directory(partial, error)) {
-            continue;
-        }
-#ifdef _WIN32
-        std::filesystem::create_directory(partial, error);
-        if (error) {
-            throw FileError::fromErrorCode(partial, error);
-        }
-#else
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            throw FileError::fromSystem(partial, errno);
-        }
-#endif
-    }
-}
 
 }  // namespace
 
@@ -88,19 +60,18 @@ std::filesystem::path userSettingsFile(const UserEnvironment& environment) {
 
 void provideUserSettings(const std::filesystem::path& userFile,
                          const std::filesystem::path& deliveredFile) {
-    createPrivateFolders(userFile.parent_path());
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(userFile, error))) {
+    // Readable by the user alone, as the base-directory rules ask of a configuration folder
+    // the program makes.
+    createFolders(userFile.parent_path(), 0700);
+    if (nameTaken(userFile)) {
         return;
     }
-    if (!std::filesystem::exists(deliveredFile, error)) {
+    if (nameKind(deliveredFile) == NameKind::missing) {
         return;
     }
     writeFileAtomically(userFile, readWholeFile(deliveredFile, std::uintmax_t{1} << 20));
     // The delivered copy may be read-only; the user's own copy is the user's to change.
-    std::filesystem::permissions(
-        userFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-        std::filesystem::perm_options::add, error);
+    makeOwnerWritable(userFile);
 }
 
 }  // namespace tarvo

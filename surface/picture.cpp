@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/utf8_path.h"
 #include "surface/error.h"
 
@@ -164,11 +165,11 @@ std::shared_ptr<Picture> decodeGif(std::span<const std::uint8_t> bytes) {
 }
 
 std::shared_ptr<Picture> loadPictureFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const NameKind kind = nameKind(path);
+    if (kind == NameKind::missing) {
         throw NumberedError(error_number::kFileNotFound, "File not found: " + utf8FromPath(path));
     }
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (kind != NameKind::file) {
         throw NumberedError(error_number::kPathFileAccess,
                             "Path/File access error: " + utf8FromPath(path));
     }

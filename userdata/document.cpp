@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/utf8.h"
 
 namespace tarvo {
@@ -159,19 +160,18 @@ OpenedText openDocument(const std::filesystem::path& path, FileType type) {
         throw DocumentTooLarge(
             path, "is larger than the largest document (" + std::to_string(size) + " bytes)");
     };
-    std::error_code error;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
-        !error && size > kMaxDocumentBytes) {
-        refuse(size);
+    if (const std::optional<FileStamp> stamp = fileStamp(path);
+        stamp && stamp->size > kMaxDocumentBytes) {
+        refuse(stamp->size);
     }
     std::string bytes;
     try {
         bytes = readWholeFile(path, kMaxDocumentBytes);
     } catch (const FileError&) {
         // It grew while being read.
-        if (const std::uintmax_t size = std::filesystem::file_size(path, error);
-            !error && size > kMaxDocumentBytes) {
-            refuse(size);
+        if (const std::optional<FileStamp> stamp = fileStamp(path);
+            stamp && stamp->size > kMaxDocumentBytes) {
+            refuse(stamp->size);
         }
         throw;
     }

@@ -7,6 +7,7 @@
 
 #include "core/file_io.h"
 #include "core/file_lock.h"
+#include "core/file_queries.h"
 #include "core/utf8.h"
 #include "messages/messages.h"
 
@@ -138,8 +139,7 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
         }
         name += file.extension();
         std::filesystem::path candidate = folder / name;
-        std::error_code error;
-        if (!std::filesystem::exists(candidate, error) && !error) {
+        if (!nameTaken(candidate)) {
             return candidate;
         }
         if (n > 1000) {
@@ -275,9 +275,7 @@ OnDisk readHistoryFile(const std::filesystem::path& file) {
 // Renames a damaged file aside; where it now is, or nothing when it could not be moved.
 std::filesystem::path setAside(const std::filesystem::path& file) {
     const std::filesystem::path aside = asideName(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    return error ? std::filesystem::path() : aside;
+    return systemFileCalls().rename(file, aside) == 0 ? aside : std::filesystem::path();
 }
 
 }  // namespace
@@ -334,8 +332,11 @@ History::LoadReport History::add(HistoryEntry entry, bool dropRepeat) {
         append(entries_, std::move(entry), dropRepeat);
         return report;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
+    try {
+        // A folder that cannot be made shows in the lock's or the write's own error.
+        createFolders(file_.parent_path());
+    } catch (const FileError&) {
+    }
     try {
         // Read, added to and rewritten under the lock: what another window wrote meanwhile is
         // in what this one writes.

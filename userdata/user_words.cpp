@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/file_io.h"
+#include "core/file_queries.h"
 #include "core/utf8_path.h"
 #include "engine/user_word_records.h"
 
@@ -83,9 +84,7 @@ RecordSupplement userWordsSupplement(std::filesystem::path file, Audience audien
         std::string bytes;
         try {
             // Missing only when the system says so; a name it cannot resolve is read, and fails.
-            std::error_code error;
-            if (std::filesystem::symlink_status(file, error).type() !=
-                std::filesystem::file_type::not_found) {
+            if (nameTaken(file)) {
                 bytes = readWholeFile(file, kWordListByteLimit);
             }
         } catch (const FileError& error) {

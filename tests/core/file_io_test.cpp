@@ -13,6 +13,7 @@
 #include "core/file_calls.h"
 #include "core/utf8_path.h"
 #include "tests/support/file_modes.h"
+#include "tests/support/forwarding_file_calls.h"
 #include "tests/support/system_codes.h"
 #include "tests/support/temp_folder.h"
 
@@ -154,7 +155,7 @@ using testing::setFileMode;
 
 // The system's calls, except that the one named fails with the given code; writes go at most
 // `writeLimit` bytes at a time, and the `failOnWrite`th write is the one that fails.
-class FailingCalls final : public FileCalls {
+class FailingCalls final : public testing::ForwardingFileCalls {
 public:
     std::string failing;
     int code = 0;
@@ -166,9 +167,6 @@ public:
 
     int status(const fs::path& path, FileStatus& status) override {
         return fail("status") ? code : real_.status(path, status);
-    }
-    int linkTarget(const fs::path& path, fs::path& target) override {
-        return real_.linkTarget(path, target);
     }
     int canWrite(const fs::path& path) override {
         return fail("canWrite") ? code : real_.canWrite(path);
@@ -204,15 +202,9 @@ public:
     int rename(const fs::path& from, const fs::path& to) override {
         return fail("rename") ? code : real_.rename(from, to);
     }
-    int remove(const fs::path& path) override { return real_.remove(path); }
-    int tryLock(const fs::path& path, Handle& handle) override {
-        return real_.tryLock(path, handle);
-    }
-    int unlock(Handle handle) override { return real_.unlock(handle); }
 
 private:
     bool fail(const char* call) const { return failing == call; }
-    FileCalls& real_ = systemFileCalls();
     int writes_ = 0;
 };
 

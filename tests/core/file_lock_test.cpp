@@ -14,6 +14,7 @@
 
 #include "core/file_calls.h"
 #include "core/file_io.h"
+#include "tests/support/forwarding_file_calls.h"
 #include "tests/support/system_codes.h"
 #include "tests/support/temp_folder.h"
 
@@ -107,34 +108,11 @@ TEST(FileLock, TwoProcessesRaisingACountInTurnLoseNoRaise) {
 
 // The system's calls, except that taking a lock fails as asked; counts what was locked and
 // given up.
-class LockCalls final : public FileCalls {
+class LockCalls final : public testing::ForwardingFileCalls {
 public:
     int lockError = 0;
     int locked = 0;
     int unlocked = 0;
-    int status(const fs::path& path, FileStatus& status) override {
-        return real_.status(path, status);
-    }
-    int linkTarget(const fs::path& path, fs::path& target) override {
-        return real_.linkTarget(path, target);
-    }
-    int canWrite(const fs::path& path) override { return real_.canWrite(path); }
-    int createNew(const fs::path& path, std::uint32_t permissions, Handle& handle) override {
-        return real_.createNew(path, permissions, handle);
-    }
-    int write(Handle handle, const char* data, std::size_t size, std::size_t& written) override {
-        return real_.write(handle, data, size, written);
-    }
-    int setPermissions(Handle handle, std::uint32_t permissions) override {
-        return real_.setPermissions(handle, permissions);
-    }
-    int setOwner(Handle handle, std::uint32_t owner, std::uint32_t group) override {
-        return real_.setOwner(handle, owner, group);
-    }
-    int sync(Handle handle) override { return real_.sync(handle); }
-    int close(Handle handle) override { return real_.close(handle); }
-    int rename(const fs::path& from, const fs::path& to) override { return real_.rename(from, to); }
-    int remove(const fs::path& path) override { return real_.remove(path); }
     int tryLock(const fs::path& path, Handle& handle) override {
         if (lockError != 0) {
             return lockError;
@@ -147,9 +125,6 @@ public:
         ++unlocked;
         return real_.unlock(handle);
     }
-
-private:
-    FileCalls& real_ = systemFileCalls();
 };
 
 TEST(FileLock, ALockThatCannotBeTakenIsToldInTheUsualWords) {
