@@ -14,7 +14,8 @@ namespace tarvo {
 // ignored. People may edit it by hand, so a line that is not a usable entry is reported and
 // skipped, and kept as it is when the program rewrites the file.
 
-inline constexpr std::string_view kWordListFileName = "wordlist.tsv";
+// The user's own list, named apart from wordlist.tsv, the list the dictionaries are built from.
+inline constexpr std::string_view kWordListFileName = "user_words.tsv";
 // Longest side of an entry, in characters.
 inline constexpr std::size_t kWordSideLimit = 100;
 // A larger file is refused rather than read into memory.

@@ -72,7 +72,7 @@ linux_translate() { # linux_translate WORD_LIST_OR_EMPTY TEXT
     home=$(mktemp -d "$work/linux.XXXXXX")
     if [ -n "$1" ]; then
         mkdir -p "$home/data/tarvo"
-        printf '%s\n' "$1" >"$home/data/tarvo/wordlist.tsv"
+        printf '%s\n' "$1" >"$home/data/tarvo/user_words.tsv"
     fi
     printf '%s\n' "$2" | XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config "$linux"
 }
@@ -202,7 +202,7 @@ wait "$holder"
 echo "== a second installation over the first"
 # The word the user added through the word-database window, in the file the window writes.
 mkdir -p "$appdata/tarvo"
-printf '%s\n' "$word_list" >"$appdata/tarvo/wordlist.tsv"
+printf '%s\n' "$word_list" >"$appdata/tarvo/user_words.tsv"
 cp "$program/setting.ini" "$appdata/tarvo/setting.ini"
 fingerprint "$appdata/tarvo" >"$work/user-files.txt"
 check "the user's word is used" equals "$expected_word" \

@@ -458,7 +458,7 @@ TEST(TranslationProblems, ManySkippedLinesOfTheWordListMakeOneShortMessage) {
     FakeMainView view;
     std::vector<std::string> notices;
     for (int line = 1; line <= 200; ++line) {
-        notices.push_back("wordlist.tsv baris " + std::to_string(line) +
+        notices.push_back("user_words.tsv baris " + std::to_string(line) +
                           ": tidak ada tab di antara kata dan terjemahannya; baris ini dilewati");
     }
     MainController controller(view, dictionariesFrom(smallDictionaries()),

@@ -425,9 +425,9 @@ TEST_F(Cli, UserWordsJoinTheShippedDictionariesUnlessLeftOut) {
                       fs::copy_options::overwrite_existing);
     }
     fs::create_directories(folder_ / "data/tarvo");
-    write("data/tarvo/wordlist.tsv", "zorglub\tbliksem\nbroken line\n");
+    write("data/tarvo/user_words.tsv", "zorglub\tbliksem\nbroken line\n");
     const std::string warning =
-        "tarvo-translate: warning: wordlist.tsv line 2: no tab between the word and its "
+        "tarvo-translate: warning: user_words.tsv line 2: no tab between the word and its "
         "translation; the line is skipped\n";
 
     ProcessResult r = translate({}, "Zorglub ZORGLUB");
@@ -455,7 +455,7 @@ TEST_F(Cli, UserWordsJoinTheShippedDictionariesUnlessLeftOut) {
     // Explaining names the user's own records by the list and its line.
     r = translate({"--explain"}, "zorglub");
     EXPECT_EQ(r.out, "bliksem");
-    const std::string list = (folder_ / "data/tarvo/wordlist.tsv").string();
+    const std::string list = (folder_ / "data/tarvo/user_words.tsv").string();
     EXPECT_NE(r.err.find(list + ":1: \""), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("zorglub\\x02\" -> \"bliksem\" x1"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("indonesia0.dic:0:"), std::string::npos) << r.err;

@@ -98,7 +98,7 @@ const std::map<std::string, std::string, std::less<>> kShipped = {
 class WordDatabase : public ::testing::Test {
 protected:
     testing::TempFolder home;
-    std::filesystem::path file = home / "tarvo/wordlist.tsv";
+    std::filesystem::path file = home / "tarvo/user_words.tsv";
     FakeDatabaseView view;
     WordListTold told;
     WordDatabaseController controller{view,
@@ -342,7 +342,7 @@ TEST_F(WordDatabase, HandEditsAreKeptAndBrokenLinesToldOncePerChange) {
     writeFileAtomically(file, "rumah lamban\nmakan\tmengan\n");
     controller.load();
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_NE(view.messages[0].find("wordlist.tsv baris 1: tidak ada tab"), std::string::npos)
+    EXPECT_NE(view.messages[0].find("user_words.tsv baris 1: tidak ada tab"), std::string::npos)
         << view.messages[0];
     EXPECT_EQ(view.count, "1");
     controller.load();  // the same file: not told again
@@ -566,14 +566,14 @@ TEST_F(WordDatabase, ExportThenImportGivesTheSameListBack) {
     testing::TempFolder otherHome;
     FakeDatabaseView otherView;
     WordDatabaseController other(otherView,
-                                 {otherHome / "tarvo/wordlist.tsv", {}, nullptr, nullptr});
+                                 {otherHome / "tarvo/user_words.tsv", {}, nullptr, nullptr});
     other.load();
     otherView.importFiles = {home / "export.tsv"};
     other.importWords();
     EXPECT_EQ(otherView.messages.back(),
               "Impor dari " + (home / "export.tsv").string() +
                   ": 3 kata ditambahkan, 0 diganti, 0 sudah ada, 0 tetap seperti semula.");
-    const WordList back = loadWordList(otherHome / "tarvo/wordlist.tsv");
+    const WordList back = loadWordList(otherHome / "tarvo/user_words.tsv");
     EXPECT_EQ(back.entries(), loadWordList(file).entries());
     EXPECT_EQ(otherView.count, "3");
     EXPECT_EQ(otherView.rows.size(), 3u);

@@ -168,7 +168,7 @@ TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries)
     std::vector<Record> shipped = records("indonesia0.dic");
     EXPECT_EQ(supplement(kIndonesianToLampung, shipped),
               std::vector<std::string>{
-                  "wordlist.tsv line 1: no tab between the word and its translation; the line "
+                  "user_words.tsv line 1: no tab between the word and its translation; the line "
                   "is skipped"});
     std::vector<Record> plain = parseDictionary("\"rumah\",\"nuwo\"\r\n").records;
     const std::vector<Record> before = plain;
@@ -197,7 +197,7 @@ TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries)
     // empty one.
     std::filesystem::create_symlink("loop", *folder_ / "loop");
     const std::vector<std::string> looped = userWordsSupplement(
-        *folder_ / "loop/tarvo/wordlist.tsv", Audience::window)(kIndonesianToLampung, kept);
+        *folder_ / "loop/tarvo/user_words.tsv", Audience::window)(kIndonesianToLampung, kept);
     ASSERT_EQ(looped.size(), 1u);
     EXPECT_NE(looped[0].find(": tautan simbolik pada jalurnya berputar-putar"), std::string::npos)
         << looped[0];

@@ -79,10 +79,10 @@ TEST(WordListReader, ProblemsAreToldWithTheirLine) {
     const WordList list = WordList::parse("rumah\tnuwo\nrumah nuwo\n");
     ASSERT_EQ(list.problems().size(), 1u);
     EXPECT_EQ(describeWordListProblem(list.problems()[0], Audience::commandLine),
-              "wordlist.tsv line 2: no tab between the word and its translation; the line is "
+              "user_words.tsv line 2: no tab between the word and its translation; the line is "
               "skipped");
     EXPECT_EQ(describeWordListProblem(list.problems()[0], Audience::window),
-              "wordlist.tsv baris 2: tidak ada tab di antara kata dan terjemahannya; baris ini "
+              "user_words.tsv baris 2: tidak ada tab di antara kata dan terjemahannya; baris ini "
               "dilewati");
 }
 
@@ -153,7 +153,7 @@ TEST(WordListWriter, EditsChangeOnlyTheirLine) {
 
 TEST(WordListFile, CreatedOnFirstSaveAndRewrittenAtomically) {
     testing::TempFolder home;
-    const std::filesystem::path file = home / "data/tarvo/wordlist.tsv";
+    const std::filesystem::path file = home / "data/tarvo/user_words.tsv";
     EXPECT_EQ(loadWordList(file).size(), 0u);  // missing is empty, and not created by reading
     EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
 
@@ -177,13 +177,13 @@ TEST(WordListFile, CreatedOnFirstSaveAndRewrittenAtomically) {
     // A failed write leaves the old file whole.
     const std::filesystem::path blocked = home / "blocked";
     home.write("blocked", "not a folder");
-    EXPECT_THROW(saveWordList(blocked / "wordlist.tsv", list), FileError);
-    std::filesystem::create_directories(home / "dir/wordlist.tsv");
-    EXPECT_THROW(saveWordList(home / "dir/wordlist.tsv", list), FileError);
-    EXPECT_TRUE(std::filesystem::is_directory(home / "dir/wordlist.tsv"));
+    EXPECT_THROW(saveWordList(blocked / "user_words.tsv", list), FileError);
+    std::filesystem::create_directories(home / "dir/user_words.tsv");
+    EXPECT_THROW(saveWordList(home / "dir/user_words.tsv", list), FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(home / "dir/user_words.tsv"));
 
     // A folder where the file should be cannot be read as a list.
-    EXPECT_THROW(loadWordList(home / "dir/wordlist.tsv"), FileError);
+    EXPECT_THROW(loadWordList(home / "dir/user_words.tsv"), FileError);
 }
 
 }  // namespace

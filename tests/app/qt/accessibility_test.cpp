@@ -132,7 +132,7 @@ TEST_F(Accessibility, EveryWindowIsNamedAndTabVisitsItsControlsInOrder) {
     const ProductTexts texts;
     FrmAbout about(texts);
     FrmDonatur donation(texts);
-    FrmDatabase database({folder / "data/tarvo/wordlist.tsv", {}, dictionariesIn(folder.path())});
+    FrmDatabase database({folder / "data/tarvo/user_words.tsv", {}, dictionariesIn(folder.path())});
     HistoryWindow past(history, {});
     FrmPengaturan settings((folder / "setting.ini").string());
     settings.load();

@@ -124,7 +124,7 @@ TEST(OneClickAdd, TheSelectionOpensTheWordDatabaseInItsAreasLanguage) {
     const Opened none = addFrom(window.txtSource, 2, 2);
     EXPECT_TRUE(none.offered);
     EXPECT_FALSE(none.enabled);
-    EXPECT_FALSE(std::filesystem::exists(folder / "data/tarvo/wordlist.tsv"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/tarvo/user_words.tsv"));
 }
 
 #ifndef _WIN32

@@ -31,7 +31,7 @@ on_virtual_display 1280x800 bash -c '
     xdotool type --delay 40 "$2"
     xdotool key Return
     for _ in $(seq 1 50); do
-        [ -s "$XDG_DATA_HOME/tarvo/wordlist.tsv" ] && break
+        [ -s "$XDG_DATA_HOME/tarvo/user_words.tsv" ] && break
         sleep 0.2
     done
     xdotool key Escape
@@ -44,7 +44,7 @@ on_virtual_display 1280x800 bash -c '
 ' "$program" "$word" "$translation" "$sentence" "$work/target.txt" \
     "$(dirname "$0")/copy_target.sh"
 
-list=$XDG_DATA_HOME/tarvo/wordlist.tsv
+list=$XDG_DATA_HOME/tarvo/user_words.tsv
 [ -f "$list" ] || { echo "the window wrote no word list"; exit 1; }
 if [ "$(cat "$list")" != "$(printf '%s\t%s' "$word" "$translation")" ]; then
     echo "word list: '$(cat "$list")'"

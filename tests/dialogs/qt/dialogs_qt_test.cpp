@@ -67,7 +67,7 @@ TEST(DonationWindow, ItsButtonShowsTheMessageAndTheWindowStays) {
 
 TEST(WordDatabaseWindow, LayoutListAndToolTips) {
     testing::TempFolder home;
-    FrmDatabase database({home / "wordlist.tsv", {}, nullptr, nullptr});
+    FrmDatabase database({home / "user_words.tsv", {}, nullptr, nullptr});
     database.show();
     EXPECT_EQ(database.windowTitle(), "Database Bahasa");
     // The designed 6930 by 2790 twips, and the list of the user's words below.
@@ -113,8 +113,8 @@ std::vector<std::pair<QString, QString>> rowsOf(const QTreeWidget* list) {
 
 TEST(WordDatabaseWindow, TheListIsSearchedAsOneTypesAndEditedInPlace) {
     testing::TempFolder home;
-    home.write("wordlist.tsv", "rumah\tnuwo\nrumah sakit\tnuwo sakik\nmakan\tmengan\n");
-    FrmDatabase database({home / "wordlist.tsv", {}, nullptr, nullptr});
+    home.write("user_words.tsv", "rumah\tnuwo\nrumah sakit\tnuwo sakik\nmakan\tmengan\n");
+    FrmDatabase database({home / "user_words.tsv", {}, nullptr, nullptr});
     std::vector<std::string> told;
     database.inform = [&](const std::string& text, const std::string&) { told.push_back(text); };
     std::vector<bool> answers;
@@ -156,7 +156,7 @@ TEST(WordDatabaseWindow, TheListIsSearchedAsOneTypesAndEditedInPlace) {
     // Edited in place: the editor's text reaches the file once it closes.
     database.lstKata->topLevelItem(2)->setText(1, QStringLiteral("nyantap"));
     QApplication::processEvents();
-    EXPECT_EQ(readWholeFile(home / "wordlist.tsv"),
+    EXPECT_EQ(readWholeFile(home / "user_words.tsv"),
               "rumah\tnuwo\nrumah sakit\tnuwo sakik\nmakan\tnyantap\n");
     EXPECT_EQ(database.lstKata->topLevelItem(2)->text(1), "nyantap");
 
@@ -164,7 +164,7 @@ TEST(WordDatabaseWindow, TheListIsSearchedAsOneTypesAndEditedInPlace) {
     database.lstKata->setCurrentItem(database.lstKata->topLevelItem(0));
     answers = {true};
     QTest::keyClick(database.lstKata, Qt::Key_Delete);
-    EXPECT_EQ(readWholeFile(home / "wordlist.tsv"), "rumah sakit\tnuwo sakik\nmakan\tnyantap\n");
+    EXPECT_EQ(readWholeFile(home / "user_words.tsv"), "rumah sakit\tnuwo sakik\nmakan\tnyantap\n");
     EXPECT_EQ(database.lstKata->topLevelItemCount(), 2);
     EXPECT_EQ(database.lblJumlahData->text(), "2");
 
@@ -179,7 +179,7 @@ TEST(WordDatabaseWindow, TheListIsSearchedAsOneTypesAndEditedInPlace) {
         return home / (forImport ? "words.tsv" : "export.tsv");
     };
     QTest::mouseClick(database.cmdEkspor, Qt::LeftButton);
-    EXPECT_EQ(readWholeFile(home / "export.tsv"), readWholeFile(home / "wordlist.tsv"));
+    EXPECT_EQ(readWholeFile(home / "export.tsv"), readWholeFile(home / "user_words.tsv"));
     home.write("words.tsv", "rumah\tlamban\nno tab\n");
     QTest::mouseClick(database.cmdImpor, Qt::LeftButton);
     EXPECT_EQ(rowsOf(database.lstKata).back(), (std::pair<QString, QString>{"lamban", "rumah"}));
