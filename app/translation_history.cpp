@@ -14,6 +14,14 @@ std::string windowText(Message message, std::initializer_list<MessageField> fiel
     return messageText(message, Audience::window, fields);
 }
 
+// Why the history file could not be read or used.
+std::string reasonText(const History::LoadReport& report) {
+    if (report.readError) {
+        return fileProblemText(*report.readError, Audience::window);
+    }
+    return report.damage ? problemText(*report.damage, Audience::window) : std::string();
+}
+
 }  // namespace
 
 TranslationHistory::TranslationHistory(std::filesystem::path file, std::string unavailable,
@@ -43,6 +51,7 @@ void TranslationHistory::load() {
 
 void TranslationHistory::tellAbout(const History::LoadReport& report) {
     const std::string file = utf8FromPath(history_.file());
+    const std::string reason = reasonText(report);
     switch (report.outcome) {
         case History::LoadReport::Outcome::loaded:
         case History::LoadReport::Outcome::missing:
@@ -50,19 +59,18 @@ void TranslationHistory::tellAbout(const History::LoadReport& report) {
         case History::LoadReport::Outcome::unreadable:
             // Nothing more to tell when a translation is not written: this says it already.
             toldNotSaved_ = true;
-            tell_(messageLines({windowText(Message::historyNotRead), file, report.reason,
+            tell_(messageLines({windowText(Message::historyNotRead), file, reason,
                                 windowText(Message::historyNotOverwritten),
                                 windowText(Message::historyThisRunOnly)}));
             return;
         case History::LoadReport::Outcome::damaged:
             if (report.setAside.empty()) {
                 toldNotSaved_ = true;
-                tell_(messageLines(
-                    {windowText(Message::historyDamagedKept, {{"reason", report.reason}}), file,
-                     windowText(Message::historyThisRunOnly)}));
+                tell_(messageLines({windowText(Message::historyDamagedKept, {{"reason", reason}}),
+                                    file, windowText(Message::historyThisRunOnly)}));
             } else {
                 tell_(messageLines(
-                    {windowText(Message::historyDamagedSetAside, {{"reason", report.reason}}),
+                    {windowText(Message::historyDamagedSetAside, {{"reason", reason}}),
                      utf8FromPath(report.setAside), windowText(Message::historyStartsAgain)}));
             }
             return;

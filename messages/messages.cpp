@@ -251,6 +251,22 @@ constexpr Wording kWordings[] = {
      "Sebagian besar kata teks ini tidak dikenal dalam bahasa {here}, tetapi dikenal dalam "
      "bahasa {language}. Tekan F6 atau klik di sini untuk menerjemahkannya dari bahasa "
      "{language}."},
+    {Message::unknownWordsCount, "count", "{count} unknown words", "{count} kata tidak dikenal"},
+    {Message::unknownWordsNotMarked, "size",
+     "This translation is larger than {size} KiB: unknown words are not marked.",
+     "Terjemahan ini lebih dari {size} KiB: kata yang tidak dikenal tidak ditandai."},
+    {Message::wordTipVariantOf, "lampung", "Lampung, a variant of {lampung}",
+     "Lampung, varian dari {lampung}"},
+    {Message::wordTipFromUserWords, "", "From my words", "Dari kamus saya"},
+    {Message::wordTipOnlyIndonesianToLampung, "", "Only for translations Indonesian \u2192 Lampung",
+     "Hanya untuk terjemahan Indonesia \u2192 Lampung"},
+    {Message::wordTipOnlyLampungToIndonesian, "", "Only for translations Lampung \u2192 Indonesian",
+     "Hanya untuk terjemahan Lampung \u2192 Indonesia"},
+    {Message::wordTipVariants, "variants", "Variants: {variants}", "Varian: {variants}"},
+    {Message::wordTipNote, "note", "Note: {note}", "Catatan: {note}"},
+    {Message::wordTipLetterLost, "letter", "the letter {letter} merges", "huruf {letter} luluh"},
+    {Message::wordTipRespelled, "stem respelled", "{stem} becomes {respelled}",
+     "{stem} menjadi {respelled}"},
     {Message::directionSwapped, "direction",
      "the text came out unchanged, so the direction swapped to {direction}",
      "teks tidak berubah, jadi arah terjemahan ditukar menjadi {direction}"},
@@ -342,6 +358,26 @@ std::string messageText(Message message, Audience audience, std::span<const Mess
         pos = close + 1;
     }
     return text;
+}
+
+std::string problemText(const Problem& problem, Audience audience) {
+    std::vector<MessageField> fields;
+    fields.reserve(problem.fields.size() + 2);
+    for (const Problem::Field& field : problem.fields) {
+        fields.push_back({field.name, field.value});
+    }
+    // Worded first, as they are read from: the fields only point into them.
+    const std::string clause =
+        problem.clause ? messageText(*problem.clause, audience, fields) : std::string();
+    const std::string reason =
+        problem.fileError ? fileProblemText(*problem.fileError, audience) : std::string();
+    if (problem.clause) {
+        fields.push_back({"problem", clause});
+    }
+    if (problem.fileError) {
+        fields.push_back({"reason", reason});
+    }
+    return messageText(problem.message, audience, fields);
 }
 
 std::string fileProblemText(const FileError& error, Audience audience) {

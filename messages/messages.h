@@ -1,9 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/file_io.h"
 
@@ -140,6 +143,17 @@ enum class Message {
     titleSettings,
     directionHint,
     directionHintToolTip,
+    // The tool tips of the words in the text areas.
+    unknownWordsCount,
+    unknownWordsNotMarked,
+    wordTipVariantOf,
+    wordTipFromUserWords,
+    wordTipOnlyIndonesianToLampung,
+    wordTipOnlyLampungToIndonesian,
+    wordTipVariants,
+    wordTipNote,
+    wordTipLetterLost,
+    wordTipRespelled,
     // The command-line tool.
     directionSwapped,
     lintIncomplete,
@@ -161,6 +175,29 @@ inline std::string messageText(Message message, Audience audience,
     return messageText(message, audience,
                        std::span<const MessageField>(fields.begin(), fields.size()));
 }
+
+// A problem as a lower layer reports it: the message that tells it and the values of its fields.
+// The layer that shows it knows the audience and words it with problemText.
+struct Problem {
+    struct Field {
+        std::string name;
+        std::string value;
+    };
+    Problem(Message message, std::vector<Field> fields = {}, std::optional<Message> clause = {},
+            std::optional<FileError> fileError = {})
+        : message(message),
+          fields(std::move(fields)),
+          clause(clause),
+          fileError(std::move(fileError)) {}
+
+    Message message;
+    std::vector<Field> fields;
+    // Worded into {problem}: the clause that says what is wrong, filled from the same fields.
+    std::optional<Message> clause;
+    // Worded into {reason}: why a file failed, in the audience's words (fileProblemText).
+    std::optional<FileError> fileError;
+};
+std::string problemText(const Problem& problem, Audience audience);
 
 // The names of the fields the message takes, separated by spaces (the same for both audiences).
 std::string_view messageFields(Message message);

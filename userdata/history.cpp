@@ -75,26 +75,29 @@ std::size_t encodedSize(const HistoryEntry& entry) {
     return line.size() + 24;
 }
 
-bool fail(std::string* why, std::string text) {
+bool fail(Problem* why, Message message, std::string_view field = {}, std::string value = {}) {
     if (why != nullptr) {
-        *why = std::move(text);
+        *why = Problem(message);
+        if (!field.empty()) {
+            why->fields.push_back({std::string(field), std::move(value)});
+        }
     }
     return false;
 }
 
-// Why a line is not an entry, for the window's user, who is the one told about it.
-std::string lineProblem(Message message, std::size_t number) {
-    return messageText(message, Audience::window, {{"line", std::to_string(number)}});
+// Why a line is not an entry.
+bool lineProblem(Problem* why, Message message, std::size_t number) {
+    return fail(why, message, "line", std::to_string(number));
 }
 
 // One entry line: time, flag, source, translation.
-bool decodeLine(std::string_view line, std::size_t number, HistoryEntry& entry, std::string* why) {
+bool decodeLine(std::string_view line, std::size_t number, HistoryEntry& entry, Problem* why) {
     std::string_view fields[4];
     std::size_t count = 0;
     for (std::size_t from = 0;;) {
         const std::size_t tab = line.find('\t', from);
         if (count == 4) {
-            return fail(why, lineProblem(Message::historyTooManyColumns, number));
+            return lineProblem(why, Message::historyTooManyColumns, number);
         }
         fields[count++] = line.substr(from, tab == std::string_view::npos ? tab : tab - from);
         if (tab == std::string_view::npos) {
@@ -103,21 +106,21 @@ bool decodeLine(std::string_view line, std::size_t number, HistoryEntry& entry, 
         from = tab + 1;
     }
     if (count != 4) {
-        return fail(why, lineProblem(Message::historyTooFewColumns, number));
+        return lineProblem(why, Message::historyTooFewColumns, number);
     }
     const std::string_view time = fields[0];
     const auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), entry.time);
     if (time.empty() || error != std::errc() || end != time.data() + time.size()) {
-        return fail(why, lineProblem(Message::historyBadTime, number));
+        return lineProblem(why, Message::historyBadTime, number);
     }
     if (fields[1] != "0" && fields[1] != "1") {
-        return fail(why, lineProblem(Message::historyBadDirection, number));
+        return lineProblem(why, Message::historyBadDirection, number);
     }
     entry.directionFlag = std::string(fields[1]);
     std::optional<std::string> source = unescaped(fields[2]);
     std::optional<std::string> translation = unescaped(fields[3]);
     if (!source || !translation) {
-        return fail(why, lineProblem(Message::historyUnknownEscape, number));
+        return lineProblem(why, Message::historyUnknownEscape, number);
     }
     entry.source = std::move(*source);
     entry.translation = std::move(*translation);
@@ -170,10 +173,9 @@ std::string encodeHistory(std::span<const HistoryEntry> entries) {
     return out;
 }
 
-std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, std::string* why) {
+std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, Problem* why) {
     if (const auto bad = firstInvalidUtf8(bytes)) {
-        fail(why, messageText(Message::historyNotUtf8, Audience::window,
-                              {{"byte", std::to_string(*bad + 1)}}));
+        fail(why, Message::historyNotUtf8, "byte", std::to_string(*bad + 1));
         return std::nullopt;
     }
     std::vector<HistoryEntry> entries;
@@ -181,15 +183,14 @@ std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, s
     for (std::size_t from = 0; from < bytes.size();) {
         const std::size_t newline = bytes.find('\n', from);
         if (newline == std::string_view::npos) {
-            fail(why, messageText(Message::historyLastLineCut, Audience::window));
+            fail(why, Message::historyLastLineCut);
             return std::nullopt;
         }
         const std::string_view line = bytes.substr(from, newline - from);
         from = newline + 1;
         if (++number == 1) {
             if (line != kFirstLine) {
-                fail(why, messageText(Message::historyBadFirstLine, Audience::window,
-                                      {{"first", kFirstLine}}));
+                fail(why, Message::historyBadFirstLine, "first", std::string(kFirstLine));
                 return std::nullopt;
             }
             continue;
@@ -201,7 +202,7 @@ std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, s
         entries.push_back(std::move(entry));
     }
     if (number == 0) {
-        fail(why, messageText(Message::historyEmpty, Audience::window));
+        fail(why, Message::historyEmpty);
         return std::nullopt;
     }
     return entries;
@@ -242,7 +243,7 @@ bool append(std::vector<HistoryEntry>& entries, HistoryEntry entry, bool dropRep
 struct OnDisk {
     History::LoadReport::Outcome outcome = History::LoadReport::Outcome::missing;
     std::vector<HistoryEntry> entries;
-    std::string why;
+    std::optional<Problem> damage;
 };
 OnDisk readHistoryFile(const std::filesystem::path& file) {
     using Outcome = History::LoadReport::Outcome;
@@ -261,9 +262,11 @@ OnDisk readHistoryFile(const std::filesystem::path& file) {
         throw;
     }
     OnDisk disk;
-    std::optional<std::vector<HistoryEntry>> entries = decodeHistory(bytes, &disk.why);
+    Problem why{Message::count};  // what decodeHistory finds wrong
+    std::optional<std::vector<HistoryEntry>> entries = decodeHistory(bytes, &why);
     if (!entries) {
         disk.outcome = Outcome::damaged;
+        disk.damage = std::move(why);
         return disk;
     }
     disk.outcome = Outcome::loaded;
@@ -307,12 +310,12 @@ History::LoadReport History::load() {
         // that failed for a moment): it must not be replaced by a history that lost them.
         keepFile_ = true;
         report.outcome = Outcome::unreadable;
-        report.reason = fileProblemText(error, Audience::window);
+        report.readError = error;
         return report;
     }
     report.outcome = disk.outcome;
     if (disk.outcome == Outcome::damaged) {
-        report.reason = disk.why;
+        report.damage = disk.damage;
         keepFile_ = report.setAside.empty();
     }
     entries_ = std::move(disk.entries);
@@ -344,7 +347,7 @@ History::LoadReport History::add(HistoryEntry entry, bool dropRepeat) {
         OnDisk disk = readHistoryFile(file_);
         report.outcome = disk.outcome;
         if (disk.outcome == Outcome::damaged) {
-            report.reason = disk.why;
+            report.damage = disk.damage;
             report.setAside = setAside(file_);
             if (report.setAside.empty()) {
                 keepFile_ = true;

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_io.h"
+#include "messages/messages.h"
+
 namespace tarvo {
 
 // One translation as the user last saw it: the source, the final translation and the direction
@@ -34,7 +37,7 @@ std::string encodeHistory(std::span<const HistoryEntry> entries);
 
 // The entries of a history file, or nothing when the bytes are not one (`why` then says what is
 // wrong and where). Total: any bytes give one of the two.
-std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, std::string* why);
+std::optional<std::vector<HistoryEntry>> decodeHistory(std::string_view bytes, Problem* why);
 
 // The user's history, kept in one file that is rewritten atomically at each change. Several
 // windows, in one process or in several, may keep the same file: each change reads the file
@@ -45,13 +48,13 @@ public:
 
     // What reading the file found. A file that cannot be read is left alone and the history
     // keeps what it has, for this run only; a damaged one is first renamed aside (to `setAside`)
-    // so nothing is lost, and the history starts again. The reason is worded for the window's
-    // user.
+    // so nothing is lost, and the history starts again.
     struct LoadReport {
         enum class Outcome { loaded, missing, unreadable, damaged };
         Outcome outcome = Outcome::missing;
-        std::string reason;              // why it could not be read or used
-        std::filesystem::path setAside;  // where a damaged file now is; empty if it stayed
+        std::optional<FileError> readError;  // why an unreadable file could not be read
+        std::optional<Problem> damage;       // what is wrong with a damaged one, and where
+        std::filesystem::path setAside;      // where a damaged file now is; empty if it stayed
     };
     // Reads the file: at start, and again whenever what it holds now is wanted.
     LoadReport load();

@@ -26,9 +26,9 @@ TEST(HistoryFile, RoundTripsEveryTextWhole) {
         {-5, "1", "", "\t\n\r\\"},
     };
     const std::string bytes = encodeHistory(entries);
-    std::string why;
+    Problem why{Message::count};
     const auto decoded = decodeHistory(bytes, &why);
-    ASSERT_TRUE(decoded) << why;
+    ASSERT_TRUE(decoded) << problemText(why, Audience::window);
     EXPECT_EQ(*decoded, entries);
     // One entry a line: no text's line break may split an entry.
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 5);
@@ -53,8 +53,9 @@ TEST(HistoryFile, DamagedBytesAreRefusedWithAReason) {
         {head + "12\t0\t\xff\tb\n", "bita ke-22 bukan UTF-8"},
     };
     for (const auto& c : cases) {
-        std::string why;
-        EXPECT_FALSE(decodeHistory(c.bytes, &why)) << c.bytes;
+        Problem problem{Message::count};
+        EXPECT_FALSE(decodeHistory(c.bytes, &problem)) << c.bytes;
+        const std::string why = problemText(problem, Audience::window);
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.bytes << " -> " << why;
     }
     EXPECT_TRUE(decodeHistory(head, nullptr));
@@ -122,7 +123,8 @@ TEST(History, ADamagedFileIsSetAsideAndNothingIsLost) {
     History history(file);
     const auto report = history.load();
     EXPECT_EQ(report.outcome, History::LoadReport::Outcome::damaged);
-    EXPECT_NE(report.reason.find("baris 2"), std::string::npos);
+    ASSERT_TRUE(report.damage.has_value());
+    EXPECT_NE(problemText(*report.damage, Audience::window).find("baris 2"), std::string::npos);
     ASSERT_FALSE(report.setAside.empty());
     EXPECT_EQ(readWholeFile(report.setAside), damaged);
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -144,7 +146,9 @@ TEST(History, MissingAndUnwritableFilesAreReportedNotFatal) {
     History folderInstead(folder.path());
     const auto unreadable = folderInstead.load();
     EXPECT_EQ(unreadable.outcome, History::LoadReport::Outcome::unreadable);
-    EXPECT_EQ(unreadable.reason, "yang dipilih adalah folder, bukan file");
+    ASSERT_TRUE(unreadable.readError.has_value());
+    EXPECT_EQ(fileProblemText(*unreadable.readError, Audience::window),
+              "yang dipilih adalah folder, bukan file");
 
     // A file where the folder should be: the write fails, the entry stays for this run.
     folder.write("blocker", "x");
@@ -163,7 +167,8 @@ TEST(History, AFileThatCannotBeReadIsNeverReplaced) {
     History history(file);
     const auto report = history.load();
     EXPECT_EQ(report.outcome, History::LoadReport::Outcome::unreadable);
-    EXPECT_EQ(report.reason, "file terlalu besar");
+    ASSERT_TRUE(report.readError.has_value());
+    EXPECT_EQ(fileProblemText(*report.readError, Audience::window), "file terlalu besar");
     EXPECT_NO_THROW(history.add({8, "0", "saya", "nyak"}));
     EXPECT_EQ(history.newestFirst().size(), 1u);
     EXPECT_EQ(readWholeFile(file, 4 * kHistoryBytes), kept);
@@ -249,7 +254,9 @@ TEST(History, AFolderThatLeadsRoundInACircleIsToldNotTakenForNoHistory) {
     History history(folder / "loop/tarvo/history.tsv");
     const auto report = history.load();
     EXPECT_EQ(report.outcome, History::LoadReport::Outcome::unreadable);
-    EXPECT_EQ(report.reason, "tautan simbolik pada jalurnya berputar-putar atau terlalu banyak");
+    ASSERT_TRUE(report.readError.has_value());
+    EXPECT_EQ(fileProblemText(*report.readError, Audience::window),
+              "tautan simbolik pada jalurnya berputar-putar atau terlalu banyak");
 }
 #endif
 
