@@ -407,10 +407,11 @@ void MainController::tellProblems(const TranslationReport& report) {
     bool anyProblem = false;
     std::vector<std::string> notices;
     for (const TranslationPass& pass : report.passes) {
-        for (const std::string& notice : pass.notices) {
+        for (const Problem& problem : pass.notices) {
             anyProblem = true;
+            std::string notice = problemText(problem, Audience::window);
             if (toldProblems_.insert(notice).second) {
-                notices.push_back(notice);
+                notices.push_back(std::move(notice));
             }
         }
     }

@@ -6,10 +6,15 @@
 #include "core/file_queries.h"
 #include "engine/unknown_words.h"
 #include "engine/word_marks.h"
+#include "messages/messages.h"
 #include "userdata/word_list_file.h"
 
 namespace tarvo {
 namespace {
+
+std::string tipText(Message message, std::initializer_list<MessageField> fields = {}) {
+    return messageText(message, Audience::window, fields);
+}
 
 std::string languageName(WordSide side) {
     return side == WordSide::indonesian ? "Indonesia" : "Lampung";
@@ -34,22 +39,23 @@ std::string describe(std::string_view word, WordSide side, const WordDetails& de
     std::string text = written + " (" + languageName(side);
     if (!fromIndonesian && lowerCase(word) != lowerCase(details.lampung)) {
         // Found as one of the variants: the word itself is what the pointer rests on.
-        text = std::string(word) + " (Lampung, varian dari " + details.lampung;
+        text = std::string(word) + " (" +
+               tipText(Message::wordTipVariantOf, {{"lampung", details.lampung}});
     }
     text += ") \u2192 " + translation + " (" + languageName(otherSide(side)) + ")";
     if (details.userEntry) {
-        text += "\nDari kamus saya";
+        text += "\n" + tipText(Message::wordTipFromUserWords);
     }
     if (details.direction == '>') {
-        text += "\nHanya untuk terjemahan Indonesia \u2192 Lampung";
+        text += "\n" + tipText(Message::wordTipOnlyIndonesianToLampung);
     } else if (details.direction == '<') {
-        text += "\nHanya untuk terjemahan Lampung \u2192 Indonesia";
+        text += "\n" + tipText(Message::wordTipOnlyLampungToIndonesian);
     }
     if (!details.variants.empty()) {
-        text += "\nVarian: " + joined(details.variants);
+        text += "\n" + tipText(Message::wordTipVariants, {{"variants", joined(details.variants)}});
     }
     if (!details.note.empty()) {
-        text += "\nCatatan: " + details.note;
+        text += "\n" + tipText(Message::wordTipNote, {{"note", details.note}});
     }
     return text;
 }
@@ -60,14 +66,17 @@ std::string builtFrom(const AffixedForm& form) {
     if (!form.prefix.empty()) {
         text += " + " + form.prefix + "-";
         if (!form.lost.empty()) {
-            text += " (huruf " + form.lost + " luluh)";
+            text += " (" + tipText(Message::wordTipLetterLost, {{"letter", form.lost}}) + ")";
         }
     }
     if (!form.suffix.empty()) {
         text += " + -" + form.suffix;
     }
     if (!form.respelled.empty()) {
-        text += " (" + form.stem + " menjadi " + form.respelled + ")";
+        text += " (" +
+                tipText(Message::wordTipRespelled,
+                        {{"stem", form.stem}, {"respelled", form.respelled}}) +
+                ")";
     }
     return text;
 }
@@ -83,7 +92,7 @@ std::string affixedFormToolTip(const AffixedForm& form, const AffixedForm* trans
         text += "\n" + builtFrom(*translationBuilt) + " (" + languageName(other) + ")";
     }
     if (!form.note.empty()) {
-        text += "\nCatatan: " + form.note;
+        text += "\n" + tipText(Message::wordTipNote, {{"note", form.note}});
     }
     return text;
 }
@@ -92,12 +101,11 @@ std::string unknownWordsToolTip(std::size_t count) {
     if (count == 0) {
         return {};
     }
-    return std::to_string(count) + " kata tidak dikenal";
+    return tipText(Message::unknownWordsCount, {{"count", std::to_string(count)}});
 }
 
 std::string unknownWordsLeftOutToolTip(std::size_t limitBytes) {
-    return "Terjemahan ini lebih dari " + std::to_string(limitBytes >> 10) +
-           " KiB: kata yang tidak dikenal tidak ditandai.";
+    return tipText(Message::unknownWordsNotMarked, {{"size", std::to_string(limitBytes >> 10)}});
 }
 
 std::string wordDetailsToolTip(std::string_view word, WordSide side,

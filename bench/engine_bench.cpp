@@ -207,12 +207,11 @@ void BM_UserWords(benchmark::State& state) {
     const auto entries = static_cast<std::size_t>(state.range(0));
     const std::filesystem::path file = userWordList(entries);
     const std::string& text = textOf(254);
-    tarvo::RecordSupplement supplement =
-        tarvo::userWordsSupplement(file, tarvo::Audience::commandLine);
+    tarvo::RecordSupplement supplement = tarvo::userWordsSupplement(file);
     std::size_t records = 0;
     for (auto _ : state) {
         if (state.range(1) == 0) {
-            supplement = tarvo::userWordsSupplement(file, tarvo::Audience::commandLine);
+            supplement = tarvo::userWordsSupplement(file);
         }
         tarvo::Dictionary dictionary = tarvo::parseDictionary(bytes);
         if (entries > 0) {

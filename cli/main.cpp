@@ -202,7 +202,7 @@ tarvo::RecordSupplement userWords(bool wanted) {
         return {};
     }
     try {
-        return tarvo::userWordsSupplement(tarvo::wordListPath(), tarvo::Audience::commandLine);
+        return tarvo::userWordsSupplement(tarvo::wordListPath());
     } catch (const tarvo::FileError& error) {
         printError("warning: " +
                    commandLineText(tarvo::Message::wordListNotUsed, {{"reason", error.reason()}}));
@@ -212,7 +212,8 @@ tarvo::RecordSupplement userWords(bool wanted) {
 
 // What the word list had to say, each notice once however many passes ran.
 void warnOnce(const tarvo::TranslationPass& pass, std::set<std::string>& told) {
-    for (const std::string& notice : pass.notices) {
+    for (const tarvo::Problem& problem : pass.notices) {
+        const std::string notice = tarvo::problemText(problem, tarvo::Audience::commandLine);
         if (told.insert(notice).second) {
             printError("warning: " + notice);
         }

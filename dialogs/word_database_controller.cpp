@@ -84,7 +84,7 @@ std::string skippedLines(const WordImport& import) {
             problem.line,
             windowText(Message::wordImportLineSkipped,
                        {{"line", std::to_string(problem.line)},
-                        {"problem", describeWordProblem(problem.problem, Audience::window)}}));
+                        {"problem", problemText(wordProblem(problem.problem), Audience::window)}}));
     }
     for (const RepeatedLine& repeated : import.repeated) {
         lines.emplace_back(repeated.line, windowText(Message::wordImportLineRepeats,
@@ -302,7 +302,7 @@ bool WordDatabaseController::reload() {
                                     {{"count", std::to_string(list_.problems().size() - i)}});
             break;
         }
-        problems += "\r\n" + describeWordListProblem(list_.problems()[i], Audience::window);
+        problems += "\r\n" + problemText(wordListProblem(list_.problems()[i]), Audience::window);
     }
     if (told_ && told_->problems == problems) {
         return true;

@@ -9,6 +9,7 @@
 #include "core/file_io.h"
 #include "engine/direction.h"
 #include "engine/substitution.h"
+#include "messages/messages.h"
 
 namespace tarvo {
 
@@ -21,7 +22,7 @@ DictionaryLoader dictionariesIn(std::filesystem::path folder);
 // Adds records to the direction's dictionary before a pass: the user's own words. Returns what
 // the user should be told about them (lines that were skipped, a dictionary they cannot join).
 using RecordSupplement =
-    std::function<std::vector<std::string>(const Direction&, std::vector<Record>& records)>;
+    std::function<std::vector<Problem>(const Direction&, std::vector<Record>& records)>;
 
 // How one pass of a dictionary over a text ended.
 enum class PassEnd {
@@ -47,7 +48,7 @@ struct TranslationPass {
     // translated from one it left as it was.
     std::vector<Record> records;
     // What the supplement had to say; the pass itself may still be complete.
-    std::vector<std::string> notices;
+    std::vector<Problem> notices;
 };
 
 // One pass of the direction's dictionary over `source`, with the supplement's records if any.

@@ -56,7 +56,7 @@ RecordSupplement userWordsAt(const std::filesystem::path& wordList) {
     if (wordList.empty()) {
         return {};
     }
-    return userWordsSupplement(wordList, Audience::window);
+    return userWordsSupplement(wordList);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/word_hints.h"
 #include "tests/support/fake_main_view.h"
 #include "tests/support/temp_folder.h"
+#include "userdata/user_words.h"
 
 namespace tarvo {
 namespace {
@@ -456,13 +457,15 @@ TEST(TranslationProblems, AreToldOnceAndTheTranslationStillShows) {
 
 TEST(TranslationProblems, ManySkippedLinesOfTheWordListMakeOneShortMessage) {
     FakeMainView view;
+    std::vector<Problem> problems;
     std::vector<std::string> notices;
-    for (int line = 1; line <= 200; ++line) {
+    for (std::size_t line = 1; line <= 200; ++line) {
+        problems.push_back(wordListProblem({line, WordProblem::noTab}));
         notices.push_back("user_words.tsv baris " + std::to_string(line) +
                           ": tidak ada tab di antara kata dan terjemahannya; baris ini dilewati");
     }
     MainController controller(view, dictionariesFrom(smallDictionaries()),
-                              [&](const Direction&, std::vector<Record>&) { return notices; });
+                              [&](const Direction&, std::vector<Record>&) { return problems; });
     view.controller = &controller;
     controller.start();
     view.type("saya");

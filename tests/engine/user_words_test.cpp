@@ -20,6 +20,15 @@
 namespace tarvo {
 namespace {
 
+// The supplement's notices as the audience reads them.
+std::vector<std::string> told(const std::vector<Problem>& problems, Audience audience) {
+    std::vector<std::string> texts;
+    for (const Problem& problem : problems) {
+        texts.push_back(problemText(problem, audience));
+    }
+    return texts;
+}
+
 // The dictionaries the build compiles for these tests from fixtures/compiled_words.tsv.
 std::filesystem::path compiledWordsDir() {
     return testing::buildDir() / TARVO_COMPILED_WORDS_DIR;
@@ -153,9 +162,9 @@ TEST_F(CompiledDictionaries, CombinedTranslation) {
     };
     for (const Row& row : rows) {
         folder_->write("mine.tsv", row.userList);
-        const TranslationReport report = translateWithAutoSwap(
-            row.source, row.flag, dictionariesIn(folder_->path()),
-            userWordsSupplement(*folder_ / "mine.tsv", Audience::commandLine));
+        const TranslationReport report =
+            translateWithAutoSwap(row.source, row.flag, dictionariesIn(folder_->path()),
+                                  userWordsSupplement(*folder_ / "mine.tsv"));
         EXPECT_EQ(report.passes.back().text, row.target) << row.name;
         EXPECT_EQ(report.passes.back().flag, row.flagAfter) << row.name;
     }
@@ -163,41 +172,41 @@ TEST_F(CompiledDictionaries, CombinedTranslation) {
 
 TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries) {
     folder_->write("mine.tsv", "rumah lamban\nrumah\tlamban\n");
-    const RecordSupplement supplement =
-        userWordsSupplement(*folder_ / "mine.tsv", Audience::commandLine);
+    const RecordSupplement supplement = userWordsSupplement(*folder_ / "mine.tsv");
     std::vector<Record> shipped = records("indonesia0.dic");
-    EXPECT_EQ(supplement(kIndonesianToLampung, shipped),
+    EXPECT_EQ(told(supplement(kIndonesianToLampung, shipped), Audience::commandLine),
               std::vector<std::string>{
                   "user_words.tsv line 1: no tab between the word and its translation; the line "
                   "is skipped"});
     std::vector<Record> plain = parseDictionary("\"rumah\",\"nuwo\"\r\n").records;
     const std::vector<Record> before = plain;
-    EXPECT_EQ(supplement(kIndonesianToLampung, plain).back(),
+    EXPECT_EQ(told(supplement(kIndonesianToLampung, plain), Audience::commandLine).back(),
               "your word list is not applied: indonesia0.dic is not laid out like the shipped "
               "dictionaries");
     EXPECT_EQ(pairs(plain), pairs(before));
 
     // An unreadable list leaves the shipped records alone and says so.
     std::filesystem::create_directories(*folder_ / "folder.tsv");
-    const RecordSupplement unreadable =
-        userWordsSupplement(*folder_ / "folder.tsv", Audience::commandLine);
+    const RecordSupplement unreadable = userWordsSupplement(*folder_ / "folder.tsv");
     std::vector<Record> kept = records("indonesia0.dic");
-    const std::vector<std::string> notices = unreadable(kIndonesianToLampung, kept);
+    const std::vector<std::string> notices =
+        told(unreadable(kIndonesianToLampung, kept), Audience::commandLine);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].rfind("cannot read your word list ", 0), 0u) << notices[0];
     EXPECT_EQ(pairs(kept), pairs(records("indonesia0.dic")));
     // The window says why in its own words, never the system's English.
-    const std::vector<std::string> told =
-        userWordsSupplement(*folder_ / "folder.tsv", Audience::window)(kIndonesianToLampung, kept);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], "Kamus saya tidak dapat dibaca: " + (*folder_ / "folder.tsv").string() +
-                           ": yang dipilih adalah folder, bukan file");
+    const std::vector<std::string> inWindow = told(
+        userWordsSupplement(*folder_ / "folder.tsv")(kIndonesianToLampung, kept), Audience::window);
+    ASSERT_EQ(inWindow.size(), 1u);
+    EXPECT_EQ(inWindow[0], "Kamus saya tidak dapat dibaca: " + (*folder_ / "folder.tsv").string() +
+                               ": yang dipilih adalah folder, bukan file");
 #ifndef _WIN32
     // A folder on the way that leads round in a circle is a list that cannot be read, not an
     // empty one.
     std::filesystem::create_symlink("loop", *folder_ / "loop");
-    const std::vector<std::string> looped = userWordsSupplement(
-        *folder_ / "loop/tarvo/user_words.tsv", Audience::window)(kIndonesianToLampung, kept);
+    const std::vector<std::string> looped = told(
+        userWordsSupplement(*folder_ / "loop/tarvo/user_words.tsv")(kIndonesianToLampung, kept),
+        Audience::window);
     ASSERT_EQ(looped.size(), 1u);
     EXPECT_NE(looped[0].find(": tautan simbolik pada jalurnya berputar-putar"), std::string::npos)
         << looped[0];
@@ -206,8 +215,7 @@ TEST_F(CompiledDictionaries, NoticesNameSkippedLinesAndUncombinableDictionaries)
 
 TEST_F(CompiledDictionaries, UserRecordsCarryTheirListsLines) {
     folder_->write("lines.tsv", "# mine\nrumah\tlamban\n\nmakan\tmengan\n");
-    const RecordSupplement supplement =
-        userWordsSupplement(*folder_ / "lines.tsv", Audience::commandLine);
+    const RecordSupplement supplement = userWordsSupplement(*folder_ / "lines.tsv");
     std::vector<Record> combined = records("indonesia0.dic");
     supplement(kIndonesianToLampung, combined);
     Substitution result = substitute("rumah makan", combined);

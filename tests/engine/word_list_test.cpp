@@ -78,10 +78,10 @@ TEST(WordListReader, EntriesAndProblemsByLine) {
 TEST(WordListReader, ProblemsAreToldWithTheirLine) {
     const WordList list = WordList::parse("rumah\tnuwo\nrumah nuwo\n");
     ASSERT_EQ(list.problems().size(), 1u);
-    EXPECT_EQ(describeWordListProblem(list.problems()[0], Audience::commandLine),
+    EXPECT_EQ(problemText(wordListProblem(list.problems()[0]), Audience::commandLine),
               "user_words.tsv line 2: no tab between the word and its translation; the line is "
               "skipped");
-    EXPECT_EQ(describeWordListProblem(list.problems()[0], Audience::window),
+    EXPECT_EQ(problemText(wordListProblem(list.problems()[0]), Audience::window),
               "user_words.tsv baris 2: tidak ada tab di antara kata dan terjemahannya; baris ini "
               "dilewati");
 }
