@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/history_keeper.h"
 #include "app/main_view.h"
 #include "app/ribbon_commands.h"
-#include "app/translation_history.h"
 #include "engine/translation.h"
 #include "engine/word_list.h"
 #include "messages/messages.h"
@@ -134,7 +134,7 @@ private:
     std::string flag_{kIndonesianToLampung.flag};
     // Problems already told, so repeating a translation does not repeat the message.
     std::set<std::string> toldProblems_;
-    std::optional<TranslationHistory> history_;
+    std::optional<HistoryKeeper> history_;
     bool directionHinted_ = false;
     // How deep in source commands, and whether the current one has opened its undo step.
     int sourceCommandDepth_ = 0;

@@ -13,9 +13,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "app/history_keeper.h"
 #include "app/qt/status_panels.h"
 #include "app/qt/text_area.h"
-#include "app/translation_history.h"
 #include "dialogs/product_texts.h"
 #include "dialogs/qt/frm_about.h"
 #include "dialogs/qt/frm_database.h"

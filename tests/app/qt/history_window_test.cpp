@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/history_keeper.h"
 #include "app/qt/status_panels.h"
 #include "app/qt/text_area.h"
-#include "app/translation_history.h"
 #include "core/file_io.h"
 #include "tests/app/qt/main_window_fixture.h"
 

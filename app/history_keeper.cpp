@@ -1,4 +1,4 @@
-#include "app/translation_history.h"
+#include "app/history_keeper.h"
 
 #include <chrono>
 
@@ -24,11 +24,10 @@ std::string reasonText(const History::LoadReport& report) {
 
 }  // namespace
 
-TranslationHistory::TranslationHistory(std::filesystem::path file, std::string unavailable,
-                                       Tell tell)
+HistoryKeeper::HistoryKeeper(std::filesystem::path file, std::string unavailable, Tell tell)
     : history_(std::move(file)), unavailable_(std::move(unavailable)), tell_(std::move(tell)) {}
 
-const History& TranslationHistory::entries() {
+const History& HistoryKeeper::entries() {
     if (!loaded_) {
         load();
     } else if (history_.savesToFile()) {
@@ -38,7 +37,7 @@ const History& TranslationHistory::entries() {
     return history_;
 }
 
-void TranslationHistory::load() {
+void HistoryKeeper::load() {
     if (loaded_) {
         return;
     }
@@ -49,7 +48,7 @@ void TranslationHistory::load() {
     tellAbout(history_.load());
 }
 
-void TranslationHistory::tellAbout(const History::LoadReport& report) {
+void HistoryKeeper::tellAbout(const History::LoadReport& report) {
     const std::string file = utf8FromPath(history_.file());
     const std::string reason = reasonText(report);
     switch (report.outcome) {
@@ -77,7 +76,7 @@ void TranslationHistory::tellAbout(const History::LoadReport& report) {
     }
 }
 
-void TranslationHistory::record(HistoryEntry entry) {
+void HistoryKeeper::record(HistoryEntry entry) {
     if (entry.source.empty()) {
         return;
     }

@@ -13,12 +13,12 @@ namespace tarvo {
 // The main window's history: read when it is first needed and each time it is shown, and added
 // to after each translation. What goes wrong with the file is told to the user once, in Indonesian,
 // and never stops the window: the history then lives for this run only.
-class TranslationHistory {
+class HistoryKeeper {
 public:
     using Tell = std::function<void(const std::string& text)>;
 
     // `file` empty means the system names no folder for it; `unavailable` then says why.
-    TranslationHistory(std::filesystem::path file, std::string unavailable, Tell tell);
+    HistoryKeeper(std::filesystem::path file, std::string unavailable, Tell tell);
 
     // Keeps a translation the user now sees. An empty source is no translation, and the same
     // translation again right after itself is kept once.

@@ -1,4 +1,4 @@
-#include "app/translation_history.h"
+#include "app/history_keeper.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ void expectKept(const std::vector<HistoryEntry>& entries, const std::vector<Kept
     }
 }
 
-TEST(TranslationHistory, EveryWayOfTranslatingKeepsWhatTheUserSees) {
+TEST(HistoryKeeper, EveryWayOfTranslatingKeepsWhatTheUserSees) {
     struct Case {
         const char* name;
         std::function<void(Window&)> act;
@@ -124,7 +124,7 @@ TEST(TranslationHistory, EveryWayOfTranslatingKeepsWhatTheUserSees) {
     }
 }
 
-TEST(TranslationHistory, NothingIsKeptWithoutATranslation) {
+TEST(HistoryKeeper, NothingIsKeptWithoutATranslation) {
     {
         Window w;
         w.controller.translate();  // an empty source
@@ -139,7 +139,7 @@ TEST(TranslationHistory, NothingIsKeptWithoutATranslation) {
     }
 }
 
-TEST(TranslationHistory, AnEntryComesBackIntoBothAreasWithItsDirection) {
+TEST(HistoryKeeper, AnEntryComesBackIntoBothAreasWithItsDirection) {
     Window w;
     w.view.type("nyak mengan");
     w.controller.translate();  // swaps to Lampung - Indonesia
@@ -176,7 +176,7 @@ TEST(TranslationHistory, AnEntryComesBackIntoBothAreasWithItsDirection) {
     EXPECT_EQ(w.view.directionText, "Indonesia - Lampung");
 }
 
-TEST(TranslationHistory, TwoWindowsTranslatingInTurnLoseNothingAndEachShowsAll) {
+TEST(HistoryKeeper, TwoWindowsTranslatingInTurnLoseNothingAndEachShowsAll) {
     Window first;
     FakeMainView otherView;
     MainController other(otherView, dictionariesFrom(dictionaries()));
@@ -202,7 +202,7 @@ TEST(TranslationHistory, TwoWindowsTranslatingInTurnLoseNothingAndEachShowsAll) 
     EXPECT_TRUE(otherView.entries("message").empty());
 }
 
-TEST(TranslationHistory, ADamagedFileIsSetAsideWithAMessageOnce) {
+TEST(HistoryKeeper, ADamagedFileIsSetAsideWithAMessageOnce) {
     Window w;
     const std::string damaged = "tarvo-history 1\nrusak\n";
     std::filesystem::create_directories(w.historyFile.parent_path());
@@ -232,7 +232,7 @@ TEST(TranslationHistory, ADamagedFileIsSetAsideWithAMessageOnce) {
     EXPECT_EQ(w.view.target, "mengan");
 }
 
-TEST(TranslationHistory, AHistoryThatCannotBeWrittenIsToldOnceAndKeptForTheRun) {
+TEST(HistoryKeeper, AHistoryThatCannotBeWrittenIsToldOnceAndKeptForTheRun) {
     struct Case {
         const char* name;
         std::function<void(Window&)> set;
