@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "messages/messages.h"
 #include "surface/error.h"
 
 namespace tarvo::surface {
@@ -10,24 +11,24 @@ namespace {
 
 struct Kind {
     int number;
-    std::string_view words;
+    Message words;
 };
 
 constexpr std::array kKinds = {
-    Kind{error_number::kOverflow, "angka terlalu besar"},
-    Kind{error_number::kSubscriptOutOfRange, "nomor di luar jangkauan"},
-    Kind{error_number::kTypeMismatch, "jenis nilai tidak cocok"},
-    Kind{error_number::kFileNotFound, "file tidak ditemukan"},
-    Kind{error_number::kPathFileAccess, "file atau folder tidak dapat diakses"},
-    Kind{error_number::kObjectNotSet, "objek yang diperlukan belum ditentukan"},
-    Kind{error_number::kResourceNotFound, "gambar tema tidak ditemukan di dalam program"},
-    Kind{error_number::kElementMissing, "bagian tampilan yang diminta tidak ada"},
-    Kind{error_number::kNotAnArray, "bagian tampilan ini tidak berulang"},
-    Kind{error_number::kAlreadyLoaded, "bagian tampilan ini sudah ada"},
-    Kind{error_number::kCannotUnloadTemplate, "bagian tampilan pertama tidak dapat dihapus"},
-    Kind{error_number::kInvalidPropertyValue, "ukuran atau nilai tidak sah"},
-    Kind{error_number::kInvalidPicture, "gambar rusak atau bukan GIF yang sah"},
-    Kind{error_number::kImageIndexOutOfBounds, "nomor gambar tidak ada dalam daftar gambar"},
+    Kind{error_number::kOverflow, Message::displayOverflow},
+    Kind{error_number::kSubscriptOutOfRange, Message::displaySubscriptOutOfRange},
+    Kind{error_number::kTypeMismatch, Message::displayTypeMismatch},
+    Kind{error_number::kFileNotFound, Message::displayFileNotFound},
+    Kind{error_number::kPathFileAccess, Message::displayPathFileAccess},
+    Kind{error_number::kObjectNotSet, Message::displayObjectNotSet},
+    Kind{error_number::kResourceNotFound, Message::displayResourceNotFound},
+    Kind{error_number::kElementMissing, Message::displayElementMissing},
+    Kind{error_number::kNotAnArray, Message::displayNotAnArray},
+    Kind{error_number::kAlreadyLoaded, Message::displayAlreadyLoaded},
+    Kind{error_number::kCannotUnloadTemplate, Message::displayCannotUnloadTemplate},
+    Kind{error_number::kInvalidPropertyValue, Message::displayInvalidPropertyValue},
+    Kind{error_number::kInvalidPicture, Message::displayInvalidPicture},
+    Kind{error_number::kImageIndexOutOfBounds, Message::displayImageIndexOutOfBounds},
 };
 
 // The system's temporary-file services number their errors 10000 combined with the system's
@@ -39,11 +40,11 @@ constexpr int kSystemErrors = 10000;
 std::string errorKindText(int number) {
     for (const Kind& kind : kKinds) {
         if (kind.number == number) {
-            return std::string(kind.words);
+            return messageText(kind.words, Audience::window);
         }
     }
     if ((number & kSystemErrors) == kSystemErrors) {
-        return "layanan file sementara sistem gagal";
+        return messageText(Message::displaySystemTemporaryFiles, Audience::window);
     }
     return {};
 }
@@ -51,13 +52,14 @@ std::string errorKindText(int number) {
 std::string errorText(const std::exception& error) {
     const auto* numbered = dynamic_cast<const NumberedError*>(&error);
     if (numbered == nullptr) {
-        return "kesalahan yang tidak terduga";
+        return messageText(Message::displayUnexpected, Audience::window);
     }
     std::string words = errorKindText(numbered->number());
     if (words.empty()) {
-        words = "kesalahan yang tidak terduga";
+        words = messageText(Message::displayUnexpected, Audience::window);
     }
-    return words + " (kesalahan " + std::to_string(numbered->number()) + ")";
+    return messageText(Message::displayErrorNumbered, Audience::window,
+                       {{"words", words}, {"number", std::to_string(numbered->number())}});
 }
 
 }  // namespace tarvo::surface

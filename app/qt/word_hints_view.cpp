@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/qt/text_model.h"
+#include "messages/messages.h"
 #include "widgets/qt_text.h"
 
 namespace tarvo {
@@ -246,8 +247,8 @@ WordHintsView::Hint WordHintsView::hintAt(const QPlainTextEdit* area, QPoint poi
             const auto mark = std::lower_bound(marks_.begin(), marks_.end(), position,
                                                [](const Mark& m, int at) { return m.from < at; });
             if (area == target_ && mark != marks_.end() && mark->from == position) {
-                parts << QStringLiteral("%1: tidak dikenal, tidak diterjemahkan")
-                             .arg(qtFromUtf8(text));
+                parts << qtFromUtf8(
+                    messageText(Message::unknownWordTip, Audience::window, {{"word", text}}));
             }
             const std::string details = details_.toolTipFor(text, likely);
             if (!details.empty()) {

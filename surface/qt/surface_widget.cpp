@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "messages/messages.h"
 #include "surface/error_text.h"
 #include "widgets/qt_text.h"
 
@@ -247,7 +248,8 @@ void SurfaceWidget::deliver(const std::function<void()>& pointerEvent) {
         pointerEvent();
     } catch (const std::exception& error) {
         // Shown without a nested event loop, so the failed event is over before the user reads.
-        const std::string told = "Perintah tidak dapat dijalankan: " + errorText(error);
+        const std::string told =
+            messageText(Message::commandNotRun, Audience::window, {{"reason", errorText(error)}});
         auto* box = new QMessageBox(QMessageBox::Warning, window()->windowTitle(), qtFromUtf8(told),
                                     QMessageBox::Ok, window());
         box->setTextFormat(Qt::PlainText);  // the reason may name a file
