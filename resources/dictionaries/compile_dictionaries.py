@@ -143,6 +143,8 @@ class Entry:
         self.lampung = lampung
         self.direction = direction
         self.variants = variants
+        # Classes classes.tsv gives a word whose note names none.
+        self.classes = set()
 
 
 def check_text(text, what, line):
@@ -604,9 +606,41 @@ def read_phrase_rules(path):
 
 
 def word_classes(entry):
-    """The terms of the note's first clause (noun, adj, kept, ...)."""
+    """The terms of the note's first clause (noun, adj, kept, ...), with the classes classes.tsv
+    gives the word."""
     head = entry.note.split(";")[0]
-    return set(head.replace(",", " ").split())
+    return set(head.replace(",", " ").split()) | entry.classes
+
+
+NAMED_CLASSES = {"noun", "adj", "verb", "place"}
+
+
+def read_classes(path):
+    """classes.tsv: Indonesian word -> its classes."""
+    classes = {}
+    for number, line in data_lines(path):
+        fields = [x.strip() for x in line.split("\t")]
+        if fields[:2] == ["indonesian", "class"]:
+            continue
+        if len(fields) != 3 or not all(fields):
+            raise WordListError(f"{path}: line {number}: expected indonesian, class and source")
+        named = {c.strip() for c in fields[1].split(",")}
+        if not named <= NAMED_CLASSES - {"place"}:
+            raise WordListError(f"{path}: line {number}: class {fields[1]!r} is not noun, adj or verb")
+        classes[fields[0]] = named
+    return classes
+
+
+def attach_classes(entries, classes):
+    """Gives the words whose note names no part of speech the classes of classes.tsv; a class the
+    note names, or a closed class, wins."""
+    for e in entries:
+        head = e.note.replace(";", " ").replace(",", " ").split()
+        if (head and head[0] in CLOSED_CLASSES) or word_classes(e) & NAMED_CLASSES:
+            continue
+        if e.note.startswith("kept whole"):
+            continue
+        e.classes = set(classes.get(e.indonesian, ()))
 
 
 def affixed_lampung(entry, affix_rule, listed):
@@ -854,6 +888,8 @@ def main(argv=None):
     parser.add_argument("--spelling", help="other spellings of endings (default: spelling.tsv beside the word list)")
     parser.add_argument("--phrases", help="phrase rules (default: phrases.tsv beside the word list)")
     parser.add_argument("--joining", help="words written joined (default: joining.tsv beside the word list)")
+    parser.add_argument("--classes", help="parts of speech of the words whose note names none "
+                        "(default: classes.tsv beside the word list)")
     parser.add_argument("--affixed-forms", help="output: each generated affixed form with its stem, "
                         "affixes and translation, for the window's word tool tips")
     args = parser.parse_args(argv)
@@ -862,8 +898,11 @@ def main(argv=None):
     spelling = beside(args.spelling, "spelling.tsv")
     phrase_file = beside(args.phrases, "phrases.tsv")
     joining_file = beside(args.joining, "joining.tsv")
+    classes_file = beside(args.classes, "classes.tsv")
     try:
         entries = read_word_list(args.word_list)
+        if Path(classes_file).exists():
+            attach_classes(entries, read_classes(classes_file))
         rules = read_rules(morphology) if Path(morphology).exists() else []
         spellings = read_spellings(spelling) if Path(spelling).exists() else []
         phrases = read_phrase_rules(phrase_file) if Path(phrase_file).exists() else []

@@ -191,7 +191,8 @@ const TranslationCase kJoinedToLampung[] = {
      "majalah galah berlaku perilaku nyonya"},
     {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
      "di nuwo, Dak pasar, di unggak"},
-    {"words that only start like di or ke and a noun stay", "kemeja, didik", "kemeja, didik"},
+    {"words that only start like di or ke and a noun stay", "kemeja, didik, kerangka",
+     "kemeja, didik, kerangka"},
 };
 
 // Phrase order: generated records for the adjectives and nouns of the word list.
@@ -215,6 +216,10 @@ const TranslationCase kPhraseOrderToLampung[] = {
      "Jangan sentuh, jangan tulis, jangan usir, jangan pergi",
      "Dang nyattik, dang nulis, dang nundung, dang lapah"},
     {"upper case goes word by word", "Rumah saya BESAR SEKALI", "Nuwo keu BALAK TEMEN"},
+    {"words whose class only the Indonesian analyser gives take the phrases",
+     "sangat adil, alam kamu", "adil temen, alam meu"},
+    {"sangat before a verb, and sangat with sekali", "Sangat suka, sangat bau sekali",
+     "Iling temen, ambau temen"},
 };
 
 const TranslationCase kPhraseOrderToIndonesian[] = {
