@@ -131,6 +131,8 @@ const TranslationCase kAffixedToLampung[] = {
      "milih, ngejual, betahan"},
     {"a stem of an untagged shared row takes the affixes", "menyendok, bergoyang, kepahitan",
      "nyesut, beguyang, kepahikan"},
+    {"a row that had a source's misspelt headword takes the affixes of the standard spelling",
+     "mengkhawatirkan, menggeledah, berkhayal", "ngehawatirke, ngegelidah, behayal"},
 };
 
 const TranslationCase kAffixedToIndonesian[] = {
