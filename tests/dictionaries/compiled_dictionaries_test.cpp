@@ -193,6 +193,7 @@ const TranslationCase kJoinedToLampung[] = {
      "majalah galah berlaku perilaku nyonya"},
     {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
      "di nuwo, Dak pasar, di unggak"},
+    {"di and ke joined to dalam, as to the place words", "didalam, Kedalam", "di lem, Dak lem"},
     {"words that only start like di or ke and a noun stay", "kemeja, didik, kerangka",
      "kemeja, didik, kerangka"},
 };
