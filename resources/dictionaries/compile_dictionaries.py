@@ -707,7 +707,32 @@ def word_order(find):
     return (-find.count(START), -len(find), find)
 
 
-def word_records(pairs, splitting, generated=None, joining=()):
+def apart_clitic_records(entries, pairs, generated, groups):
+    """From Lampung, a possessive clitic written apart after a word (nuwo meu, kelabai no) is
+    joined to the translated word as Indonesian writes it (rumahmu, induknya): its record searches
+    for the clitic behind the end of a word and a blank and writes the suffix in its place, and the
+    word before it is translated by its own record afterwards. These records run after the phrases
+    (mak keu is ibu saya, not tidakku) and before the single words, while every word still has its
+    marks. Standing alone (at the start of a text, after punctuation) a clitic keeps the record of
+    its own word."""
+    clitics = {}
+    for e in entries:
+        if e.direction in ("=", "<") and e.indonesian.startswith("-") and "-" not in e.lampung:
+            suffix = e.indonesian[1:]
+            for form in [e.lampung] + e.variants + spelling_variants(e.lampung, groups):
+                if pairs.get(form, (None,))[0] == suffix or generated.get(form) == suffix:
+                    clitics.setdefault(form, suffix)
+    records = []
+    # A word that ends like a clitic itself (lakeu, piano) ends in the code of its cut suffix
+    # by then, which the end of its code stands for.
+    for form, suffix in clitics.items():
+        for mark in (END, SUFFIX):
+            records.append((mark + " " + bracket(form), mark + suffix))
+            records.append((mark + " " + bracket(form.upper()), mark + suffix.upper()))
+    return records
+
+
+def word_records(pairs, splitting, generated=None, joining=(), apart=()):
     """Two records per key: lower case (which also serves Capitalised words) and UPPER CASE;
     generated affixed forms get the lower case one only, which keeps the files small.
 
@@ -738,7 +763,9 @@ def word_records(pairs, splitting, generated=None, joining=()):
     unique = {}
     for find, replacement in records:
         unique.setdefault(find, replacement)
-    return sorted(unique.items(), key=lambda record: word_order(record[0]))
+    ordered = sorted(unique.items(), key=lambda record: word_order(record[0]))
+    words = next((i for i, (find, _) in enumerate(ordered) if find.count(START) <= 1), len(ordered))
+    return ordered[:words] + list(apart) + ordered[words:]
 
 
 def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=(), joins=(),
@@ -815,7 +842,8 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
     records += BRACKETING
     records += splitting
     records += joining
-    records += word_records(pairs, splitting, generated, joining)
+    apart = [] if forward else apart_clitic_records(entries, pairs, generated, spellings)
+    records += word_records(pairs, splitting, generated, joining, apart)
     records += [(END + code, END + original) for code, original, _ in joined]
     records += [(code, translation) for code, _, translation in joined]
     records += rejoining

@@ -88,7 +88,7 @@ const TranslationCase kToLampung[] = {
 // Lampung to Indonesian.
 const TranslationCase kToIndonesian[] = {
     {"words", "nyak ago mengan punyeu", "saya mau makan ikan"},
-    {"sentence start and punctuation", "Nyow kabar meu?", "Apa kabar mu?"},
+    {"sentence start and punctuation", "Nyow kabar meu?", "Apa kabarmu?"},
     {"upper case", "NYAK AGO DAK NUWO", "SAYA MAU KE RUMAH"},
     {"phrase before its words", "dawah ijo", "hari ini"},
     {"variant spellings are understood", "iyyo, ikam", "dia, saya"},
@@ -166,10 +166,14 @@ const TranslationCase kJoinedFromLampung[] = {
      "disini dimana dibeli"},
     {"a word that only starts like di stays as written", "dinding dixyz DIXYZ Dixyz",
      "dinding dixyz DIXYZ Dixyz"},
-    {"-meu joined and apart", "kabarmeu, kabar meu", "kabarmu, kabar mu"},
+    {"-meu joined and apart", "kabarmeu, kabar meu", "kabarmu, kabarmu"},
     {"-keu joined", "adikkeu, ADIKKEU", "adikku, ADIKKU"},
-    {"-ne joined and no apart", "nuwone, kelabai no", "rumahnya, induk nya"},
-    {"the clitics as words of their own", "keu meu no", "ku mu nya"},
+    {"-ne joined and no apart", "nuwone, kelabai no", "rumahnya, induknya"},
+    {"the clitics as words of their own", "keu. Meu, no", "ku. Mu, nya"},
+    {"a clitic apart is joined in upper case, behind a word that ends like one, behind an "
+     "unknown word", "NUWO MEU, lakeu meu, manuk kew, piano no",
+     "RUMAHMU, kelakuanmu, ayamku, pianonya"},
+    {"a phrase of the clitic wins over the joining", "mak keu, nuwo keu", "ibu saya, rumah saya"},
     {"kah joined, apart, and the particle degh", "nyowkah, kak irip degh",
      "apakah, sudah reda kah"},
 };
