@@ -626,7 +626,8 @@ def read_classes(path):
             raise WordListError(f"{path}: line {number}: expected indonesian, class and source")
         named = {c.strip() for c in fields[1].split(",")}
         if not named <= NAMED_CLASSES - {"place"}:
-            raise WordListError(f"{path}: line {number}: class {fields[1]!r} is not noun, adj or verb")
+            raise WordListError(f"{path}: line {number}: class {fields[1]!r} is not noun, adj "
+                                f"or verb")
         classes[fields[0]] = named
     return classes
 

@@ -32,6 +32,7 @@ RULE_FLAGS = {
     "di-i": "Di",
     "-kan": "k0",
     "ber-": "B0",
+    "ber-an": "Ba",
     "be-": "BE",
     "se-": "S0",
     "ter-": "T0",

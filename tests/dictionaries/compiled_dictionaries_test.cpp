@@ -131,6 +131,8 @@ const TranslationCase kAffixedToLampung[] = {
      "milih, ngejual, betahan"},
     {"a stem of an untagged shared row takes the affixes", "menyendok, bergoyang, kepahitan",
      "nyesut, beguyang, kepahikan"},
+    {"ber-an, begh- before a vowel, the plain final vowel before -an",
+     "berkenalan, berhadapan, berlarian", "bekenalan, beghadepan, belaghian"},
     {"a row that had a source's misspelt headword takes the affixes of the standard spelling",
      "mengkhawatirkan, menggeledah, berkhayal", "ngehawatirke, ngegelidah, behayal"},
 };
@@ -171,8 +173,8 @@ const TranslationCase kJoinedFromLampung[] = {
     {"-ne joined and no apart", "nuwone, kelabai no", "rumahnya, induknya"},
     {"the clitics as words of their own", "keu. Meu, no", "ku. Mu, nya"},
     {"a clitic apart is joined in upper case, behind a word that ends like one, behind an "
-     "unknown word", "NUWO MEU, lakeu meu, manuk kew, piano no",
-     "RUMAHMU, kelakuanmu, ayamku, pianonya"},
+     "unknown word",
+     "NUWO MEU, lakeu meu, manuk kew, piano no", "RUMAHMU, kelakuanmu, ayamku, pianonya"},
     {"a phrase of the clitic wins over the joining", "mak keu, nuwo keu", "ibu saya, rumah saya"},
     {"kah joined, apart, and the particle degh", "nyowkah, kak irip degh",
      "apakah, sudah reda kah"},
