@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes classes.tsv: the part of speech of the word list's words whose note names none.
 
-The phrase rules of phrases.tsv reach only the words of a class (sangat mahal is mahal temen only
-when mahal is an adjective), and most rows of the word list were added without one. The Indonesian
+The phrase rules of phrases.tsv reach only the words of a class (sangat adil is adil temen only
+when adil is an adjective), and most rows of the word list were added without one. The Indonesian
 morphological analyser of the Debian package apertium-ind-zlm (GPL) gives the part of speech of an
 Indonesian word; a word is given a class only where every analysis of the word itself (not of an
 affixed form of another stem) is a noun, an adjective or a verb, so words the analyser also reads
-as an adverb, a preposition or a conjunction (bila, sampai) stay without one. It tells what kind of
-Indonesian word a row holds, never how it translates.
+as an adverb, a preposition or a conjunction (bila, sampai) stay without one. A stem that takes
+meN- or di- is not made a noun (the analyser reads tanya, pukul and jawab as nouns, and tanya saya
+is no "my question"). It tells what kind of Indonesian word a row holds, never how it translates.
 
     resources/dictionaries/tag_classes.py resources/dictionaries/wordlist.tsv
 
@@ -30,13 +31,18 @@ PLAIN = {"n": ["sg"], "adj": [], "vblex": []}
 HEADER = """\
 # The part of speech of the word list's words whose note names none, read by
 # compile_dictionaries.py as if the note named it: the phrase rules of phrases.tsv serve these words
-# too (sangat mahal is mahal temen, baju saya baju keu). Written by tag_classes.py from the
+# too (sangat adil is adil temen, alam kamu alam meu). Written by tag_classes.py from the
 # Indonesian analyser of apertium-ind-zlm (APM in SOURCES.md): a word is listed only where every
 # analysis of the word itself is a noun, an adjective or a verb. A class named in the word list's
 # note wins; a word can be left out of this file by giving its row a class of its own.
 # Columns, tab-separated: the Indonesian word, its classes (comma-separated), the source.
 indonesian\tclass\tsource
 """
+
+
+def verb_stems(entries):
+    """The words of the list that take meN- or di-."""
+    return {e.indonesian for e in entries if e.affixes & {"meN-", "di-"}}
 
 
 def unclassed_words(entries):
@@ -86,6 +92,10 @@ def main(argv=None):
     args = parser.parse_args(argv)
     entries = compiler.read_word_list(args.word_list)
     classes = analyse(unclassed_words(entries), args.analyser)
+    verbs = verb_stems(entries)
+    classes = {word: found - {"noun"} if word in verbs else found
+               for word, found in classes.items()}
+    classes = {word: found for word, found in classes.items() if found}
     order = ["noun", "adj", "verb"]
     lines = [f"{word}\t{', '.join(c for c in order if c in found)}\tAPM"
              for word, found in sorted(classes.items())]
