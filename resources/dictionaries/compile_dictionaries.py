@@ -415,6 +415,7 @@ def generate_affixed(entries, rules, forward, listed, explained=None):
     """Affixed (key, translation) pairs for one direction, never shadowing a listed key. With
     `explained`, each pair's Explanation is appended to it, in the same order."""
     generated = {}
+    standard_rules = {r.name: r for r in rules if not r.variant}
     for rule in rules:
         for e in entries:
             wanted = e.direction in ("=", ">") if forward else e.direction in ("=", "<")
@@ -431,7 +432,12 @@ def generate_affixed(entries, rules, forward, listed, explained=None):
             if is_informal(rule):
                 # An informal form says what its standard form says, and a listed standard form
                 # wins over the generated one (nyari is nigheu as mencari is).
-                standard = apply_pattern("me" + rule.indonesian, e.indonesian, indonesian_prefix)
+                # The standard rule of an informal one is named with me- in front: N-kan
+                # (ngenalin) stands for meN-kan (mengenalkan), N- (nulis) for meN- (menulis).
+                standard_rule = standard_rules.get("me" + rule.name)
+                standard_pattern = (standard_rule.indonesian if standard_rule
+                                    else "me" + rule.indonesian)
+                standard = apply_pattern(standard_pattern, e.indonesian, indonesian_prefix)
                 if standard in listed:
                     lampung = listed[standard][0]
                 note = f"bentuk tidak baku dari {standard}"

@@ -250,6 +250,8 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
      "nigheu, ngakuk, Ngegindang"},
     {"PPK's nulis from the stem tulis", "menulis, ditulis", "nulis, ditulis"},
     {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
+    {"the informal -in for -kan, and for -i where the stem takes no -kan",
+     "ngambilin, Nakutin, ngenalin", "ngakukke, Ngeghabaike, ngenali"},
     {"dapat before an active verb is dapek, before a noun masso",
      "Saya tidak dapat menyusul, dapat melihat, dapat uang",
      "Nyak mak dapek nyusul, dapek ngenah, masso duit"},
