@@ -143,6 +143,8 @@ class Entry:
         self.lampung = lampung
         self.direction = direction
         self.variants = variants
+        # Classes classes.tsv gives a word whose note names none.
+        self.classes = set()
 
 
 def check_text(text, what, line):
@@ -413,6 +415,7 @@ def generate_affixed(entries, rules, forward, listed, explained=None):
     """Affixed (key, translation) pairs for one direction, never shadowing a listed key. With
     `explained`, each pair's Explanation is appended to it, in the same order."""
     generated = {}
+    standard_rules = {r.name: r for r in rules if not r.variant}
     for rule in rules:
         for e in entries:
             wanted = e.direction in ("=", ">") if forward else e.direction in ("=", "<")
@@ -429,7 +432,12 @@ def generate_affixed(entries, rules, forward, listed, explained=None):
             if is_informal(rule):
                 # An informal form says what its standard form says, and a listed standard form
                 # wins over the generated one (nyari is nigheu as mencari is).
-                standard = apply_pattern("me" + rule.indonesian, e.indonesian, indonesian_prefix)
+                # The standard rule of an informal one is named with me- in front: N-kan
+                # (ngenalin) stands for meN-kan (mengenalkan), N- (nulis) for meN- (menulis).
+                standard_rule = standard_rules.get("me" + rule.name)
+                standard_pattern = (standard_rule.indonesian if standard_rule
+                                    else "me" + rule.indonesian)
+                standard = apply_pattern(standard_pattern, e.indonesian, indonesian_prefix)
                 if standard in listed:
                     lampung = listed[standard][0]
                 note = f"bentuk tidak baku dari {standard}"
@@ -604,9 +612,42 @@ def read_phrase_rules(path):
 
 
 def word_classes(entry):
-    """The terms of the note's first clause (noun, adj, kept, ...)."""
+    """The terms of the note's first clause (noun, adj, kept, ...), with the classes classes.tsv
+    gives the word."""
     head = entry.note.split(";")[0]
-    return set(head.replace(",", " ").split())
+    return set(head.replace(",", " ").split()) | entry.classes
+
+
+NAMED_CLASSES = {"noun", "adj", "verb", "place"}
+
+
+def read_classes(path):
+    """classes.tsv: Indonesian word -> its classes."""
+    classes = {}
+    for number, line in data_lines(path):
+        fields = [x.strip() for x in line.split("\t")]
+        if fields[:2] == ["indonesian", "class"]:
+            continue
+        if len(fields) != 3 or not all(fields):
+            raise WordListError(f"{path}: line {number}: expected indonesian, class and source")
+        named = {c.strip() for c in fields[1].split(",")}
+        if not named <= NAMED_CLASSES - {"place"}:
+            raise WordListError(f"{path}: line {number}: class {fields[1]!r} is not noun, adj "
+                                f"or verb")
+        classes[fields[0]] = named
+    return classes
+
+
+def attach_classes(entries, classes):
+    """Gives the words whose note names no part of speech the classes of classes.tsv; a class the
+    note names, or a closed class, wins."""
+    for e in entries:
+        head = e.note.replace(";", " ").replace(",", " ").split()
+        if (head and head[0] in CLOSED_CLASSES) or word_classes(e) & NAMED_CLASSES:
+            continue
+        if e.note.startswith("kept whole"):
+            continue
+        e.classes = set(classes.get(e.indonesian, ()))
 
 
 def affixed_lampung(entry, affix_rule, listed):
@@ -673,7 +714,32 @@ def word_order(find):
     return (-find.count(START), -len(find), find)
 
 
-def word_records(pairs, splitting, generated=None, joining=()):
+def apart_clitic_records(entries, pairs, generated, groups):
+    """From Lampung, a possessive clitic written apart after a word (nuwo meu, kelabai no) is
+    joined to the translated word as Indonesian writes it (rumahmu, induknya): its record searches
+    for the clitic behind the end of a word and a blank and writes the suffix in its place, and the
+    word before it is translated by its own record afterwards. These records run after the phrases
+    (mak keu is ibu saya, not tidakku) and before the single words, while every word still has its
+    marks. Standing alone (at the start of a text, after punctuation) a clitic keeps the record of
+    its own word."""
+    clitics = {}
+    for e in entries:
+        if e.direction in ("=", "<") and e.indonesian.startswith("-") and "-" not in e.lampung:
+            suffix = e.indonesian[1:]
+            for form in [e.lampung] + e.variants + spelling_variants(e.lampung, groups):
+                if pairs.get(form, (None,))[0] == suffix or generated.get(form) == suffix:
+                    clitics.setdefault(form, suffix)
+    records = []
+    # A word that ends like a clitic itself (lakeu, piano) ends in the code of its cut suffix
+    # by then, which the end of its code stands for.
+    for form, suffix in clitics.items():
+        for mark in (END, SUFFIX):
+            records.append((mark + " " + bracket(form), mark + suffix))
+            records.append((mark + " " + bracket(form.upper()), mark + suffix.upper()))
+    return records
+
+
+def word_records(pairs, splitting, generated=None, joining=(), apart=()):
     """Two records per key: lower case (which also serves Capitalised words) and UPPER CASE;
     generated affixed forms get the lower case one only, which keeps the files small.
 
@@ -704,7 +770,9 @@ def word_records(pairs, splitting, generated=None, joining=()):
     unique = {}
     for find, replacement in records:
         unique.setdefault(find, replacement)
-    return sorted(unique.items(), key=lambda record: word_order(record[0]))
+    ordered = sorted(unique.items(), key=lambda record: word_order(record[0]))
+    words = next((i for i, (find, _) in enumerate(ordered) if find.count(START) <= 1), len(ordered))
+    return ordered[:words] + list(apart) + ordered[words:]
 
 
 def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=(), joins=(),
@@ -781,7 +849,8 @@ def compile_direction(entries, forward, notice, rules=(), spellings=(), phrases=
     records += BRACKETING
     records += splitting
     records += joining
-    records += word_records(pairs, splitting, generated, joining)
+    apart = [] if forward else apart_clitic_records(entries, pairs, generated, spellings)
+    records += word_records(pairs, splitting, generated, joining, apart)
     records += [(END + code, END + original) for code, original, _ in joined]
     records += [(code, translation) for code, _, translation in joined]
     records += rejoining
@@ -854,6 +923,8 @@ def main(argv=None):
     parser.add_argument("--spelling", help="other spellings of endings (default: spelling.tsv beside the word list)")
     parser.add_argument("--phrases", help="phrase rules (default: phrases.tsv beside the word list)")
     parser.add_argument("--joining", help="words written joined (default: joining.tsv beside the word list)")
+    parser.add_argument("--classes", help="parts of speech of the words whose note names none "
+                        "(default: classes.tsv beside the word list)")
     parser.add_argument("--affixed-forms", help="output: each generated affixed form with its stem, "
                         "affixes and translation, for the window's word tool tips")
     args = parser.parse_args(argv)
@@ -862,8 +933,11 @@ def main(argv=None):
     spelling = beside(args.spelling, "spelling.tsv")
     phrase_file = beside(args.phrases, "phrases.tsv")
     joining_file = beside(args.joining, "joining.tsv")
+    classes_file = beside(args.classes, "classes.tsv")
     try:
         entries = read_word_list(args.word_list)
+        if Path(classes_file).exists():
+            attach_classes(entries, read_classes(classes_file))
         rules = read_rules(morphology) if Path(morphology).exists() else []
         spellings = read_spellings(spelling) if Path(spelling).exists() else []
         phrases = read_phrase_rules(phrase_file) if Path(phrase_file).exists() else []

@@ -32,6 +32,7 @@ RULE_FLAGS = {
     "di-i": "Di",
     "-kan": "k0",
     "ber-": "B0",
+    "ber-an": "Ba",
     "be-": "BE",
     "se-": "S0",
     "ter-": "T0",
@@ -78,6 +79,13 @@ def main(argv=None):
             if ("meN-" in taken and informal and informal not in hunspell and not noun
                     and INFORMAL in rules):
                 taken.append(INFORMAL)
+                # The informal -in for -kan, or for -i where the stem takes no -kan (ngenalin,
+                # ngikutin), unless that form is an Indonesian word too.
+                if informal + "in" not in hunspell:
+                    for standard in ("meN-kan", "meN-i"):
+                        if standard in taken and "N" + standard[3:] in rules:
+                            taken.append("N" + standard[3:])
+                            break
         fields[6] = " ".join(taken)
         lines[number - 1] = "\t".join(fields).rstrip("\t")
     Path(args.word_list).write_text("\n".join(lines), encoding="utf-8")

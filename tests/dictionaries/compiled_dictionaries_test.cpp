@@ -88,7 +88,7 @@ const TranslationCase kToLampung[] = {
 // Lampung to Indonesian.
 const TranslationCase kToIndonesian[] = {
     {"words", "nyak ago mengan punyeu", "saya mau makan ikan"},
-    {"sentence start and punctuation", "Nyow kabar meu?", "Apa kabar mu?"},
+    {"sentence start and punctuation", "Nyow kabar meu?", "Apa kabarmu?"},
     {"upper case", "NYAK AGO DAK NUWO", "SAYA MAU KE RUMAH"},
     {"phrase before its words", "dawah ijo", "hari ini"},
     {"variant spellings are understood", "iyyo, ikam", "dia, saya"},
@@ -131,6 +131,10 @@ const TranslationCase kAffixedToLampung[] = {
      "milih, ngejual, betahan"},
     {"a stem of an untagged shared row takes the affixes", "menyendok, bergoyang, kepahitan",
      "nyesut, beguyang, kepahikan"},
+    {"ber-an, begh- before a vowel, the plain final vowel before -an",
+     "berkenalan, berhadapan, berlarian", "bekenalan, beghadepan, belaghian"},
+    {"a row that had a source's misspelt headword takes the affixes of the standard spelling",
+     "mengkhawatirkan, menggeledah, berkhayal", "ngehawatirke, ngegelidah, behayal"},
 };
 
 const TranslationCase kAffixedToIndonesian[] = {
@@ -164,10 +168,14 @@ const TranslationCase kJoinedFromLampung[] = {
      "disini dimana dibeli"},
     {"a word that only starts like di stays as written", "dinding dixyz DIXYZ Dixyz",
      "dinding dixyz DIXYZ Dixyz"},
-    {"-meu joined and apart", "kabarmeu, kabar meu", "kabarmu, kabar mu"},
+    {"-meu joined and apart", "kabarmeu, kabar meu", "kabarmu, kabarmu"},
     {"-keu joined", "adikkeu, ADIKKEU", "adikku, ADIKKU"},
-    {"-ne joined and no apart", "nuwone, kelabai no", "rumahnya, induk nya"},
-    {"the clitics as words of their own", "keu meu no", "ku mu nya"},
+    {"-ne joined and no apart", "nuwone, kelabai no", "rumahnya, induknya"},
+    {"the clitics as words of their own", "keu. Meu, no", "ku. Mu, nya"},
+    {"a clitic apart is joined in upper case, behind a word that ends like one, behind an "
+     "unknown word",
+     "NUWO MEU, lakeu meu, manuk kew, piano no", "RUMAHMU, kelakuanmu, ayamku, pianonya"},
+    {"a phrase of the clitic wins over the joining", "mak keu, nuwo keu", "ibu saya, rumah saya"},
     {"kah joined, apart, and the particle degh", "nyowkah, kak irip degh",
      "apakah, sudah reda kah"},
 };
@@ -191,7 +199,9 @@ const TranslationCase kJoinedToLampung[] = {
      "majalah galah berlaku perilaku nyonya"},
     {"di and ke joined to a noun or place written apart", "dirumah, Kepasar, diatas",
      "di nuwo, Dak pasar, di unggak"},
-    {"words that only start like di or ke and a noun stay", "kemeja, didik", "kemeja, didik"},
+    {"di and ke joined to dalam, as to the place words", "didalam, Kedalam", "di lem, Dak lem"},
+    {"words that only start like di or ke and a noun stay", "kemeja, didik, kerangka",
+     "kemeja, didik, kerangka"},
 };
 
 // Phrase order: generated records for the adjectives and nouns of the word list.
@@ -215,6 +225,10 @@ const TranslationCase kPhraseOrderToLampung[] = {
      "Jangan sentuh, jangan tulis, jangan usir, jangan pergi",
      "Dang nyattik, dang nulis, dang nundung, dang lapah"},
     {"upper case goes word by word", "Rumah saya BESAR SEKALI", "Nuwo keu BALAK TEMEN"},
+    {"words whose class only the Indonesian analyser gives take the phrases",
+     "sangat adil, alam kamu", "adil temen, alam meu"},
+    {"sangat before a verb, and sangat with sekali", "Sangat suka, sangat bau sekali",
+     "Iling temen, ambau temen"},
 };
 
 const TranslationCase kPhraseOrderToIndonesian[] = {
@@ -236,6 +250,8 @@ const TranslationCase kPrefixedVerbsToLampung[] = {
      "nigheu, ngakuk, Ngegindang"},
     {"PPK's nulis from the stem tulis", "menulis, ditulis", "nulis, ditulis"},
     {"an informal form that is a word of its own is not a nasal form", "malu", "malu"},
+    {"the informal -in for -kan, and for -i where the stem takes no -kan",
+     "ngambilin, Nakutin, ngenalin", "ngakukke, Ngeghabaike, ngenali"},
     {"dapat before an active verb is dapek, before a noun masso",
      "Saya tidak dapat menyusul, dapat melihat, dapat uang",
      "Nyak mak dapek nyusul, dapek ngenah, masso duit"},
