@@ -95,9 +95,14 @@ export_registry() {
 }
 # registry_value KEY NAME: a string or dword value of the last export under
 # HKEY_CURRENT_USER\Software\KEY ("" for the default value), unescaped; fails when missing.
+# The key and name reach awk through the environment: a -v value has its backslashes read as
+# escapes, and awks differ in what they make of "\S".
 registry_value() {
-    awk -v section="[HKEY_CURRENT_USER\\Software\\$1]" -v name="$2" '
-        BEGIN { wanted = (name == "") ? "@" : "\"" name "\"" }
+    SECTION="[HKEY_CURRENT_USER\\Software\\$1]" NAME="$2" awk '
+        BEGIN {
+            section = ENVIRON["SECTION"]; name = ENVIRON["NAME"]
+            wanted = (name == "") ? "@" : "\"" name "\""
+        }
         /^\[/ { inside = (tolower($0) == tolower(section)); next }
         inside && index($0, wanted "=") == 1 {
             value = substr($0, length(wanted) + 2)
