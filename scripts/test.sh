@@ -111,7 +111,10 @@ follow() {
         [ -e "$done" ] && finished=1
         size=$(stat -c %s "$log" 2>/dev/null || echo 0)
         if ((size > printed)); then
-            tail -c +$((printed + 1)) "$log" | head -c $((size - printed))
+            # Exactly the new bytes, with no pipe: a log that grows meanwhile would have tail
+            # write more than head takes, and its broken pipe would end the whole run (pipefail).
+            dd if="$log" iflag=skip_bytes,count_bytes skip="$printed" count=$((size - printed)) \
+                bs=1M status=none
             printed=$size
         fi
         ((finished)) && return
