@@ -39,6 +39,10 @@ std::optional<FileStamp> fileStamp(const std::filesystem::path& path, FileCalls&
 
 void createFolders(const std::filesystem::path& folder, std::uint32_t permissions,
                    FileCalls& calls) {
+    // The usual case, at every save: one question, not one per folder on the way.
+    if (nameKind(folder, calls) == NameKind::folder) {
+        return;
+    }
     // From the root on: a drive's name ("C:") alone is no folder to make.
     std::filesystem::path partial = folder.root_path();
     for (const std::filesystem::path& part : folder.relative_path()) {
